@@ -1,0 +1,115 @@
+// A fake Korvane controller on a pseudo-terminal: the program opens Path()
+// like a real port; a thread on the master side answers as the device does
+// (echo, ACK_BYTE, the command again, data echoes, reply, END_BYTE) and can be
+// told to misbehave. Device behaviour lives in per-command handlers.
+#pragma once
+#include <atomic>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+using Bytes = std::vector<unsigned char>;
+
+class FakeController {
+public:
+    enum class Fault {
+        None,
+        Silent,         // no answer at all to the command byte
+        Late,           // waits param ms before the echo
+        WrongEcho,      // echoes the command with its bits flipped
+        NoAck,          // echoes, then stays silent
+        WrongAck,       // sends param in place of ACK_BYTE
+        AckLate,        // echo, then waits param ms before ACK_BYTE
+        RepeatLate,     // echo and ACK_BYTE, then waits param ms before the command again
+        WrongRepeat,    // sends param in place of the repeated command
+        WrongEnd,       // ends the reply with param in place of END_BYTE
+        ShortReply,     // drops the last param data bytes of the reply
+        LongReply,      // adds param extra bytes to the reply
+        NoEnd,          // reply without END_BYTE
+        Garbage,        // param random bytes in place of the reply
+        WrongDataEcho,  // echoes data byte number param with its bits flipped
+        StopAfterData,  // goes silent after param data bytes
+        GapInReply,     // a pause of param ms in the middle of the reply
+    };
+
+    // Byte I/O of one command, handed to a handler.
+    class Session {
+    public:
+        Session(FakeController& fc, unsigned char cmd, Fault f, long param);
+        // Echo, ACK_BYTE, command again (faults applied). False when the fault
+        // ends the exchange here.
+        bool Ack();
+        // Takes n data bytes, echoing each; false when they did not all come
+        // or a fault stopped it.
+        bool TakeData(size_t n, Bytes* data);
+        // Reply: data then END_BYTE, as one burst (faults applied).
+        void Reply(const Bytes& data);
+        // END_BYTE alone.
+        void End() { Reply(Bytes()); }
+        bool ReadByte(unsigned char* b, long timeoutMs);
+        void Write(const Bytes& bytes);
+        unsigned char Cmd() const { return cmd_; }
+        Fault fault() const { return fault_; }
+        long param() const { return param_; }
+
+    private:
+        FakeController& fc_;
+        unsigned char cmd_;
+        Fault fault_;
+        long param_;
+    };
+    using Handler = std::function<void(Session&)>;
+
+    FakeController();
+    ~FakeController();
+
+    // Device path of the slave side, for ComPort_Interface::Open.
+    std::string Path() const { return path_; }
+
+    // Every byte the device received, in order.
+    Bytes Received();
+    void ClearReceived();
+    // How often a command byte started an exchange.
+    int CommandCount(unsigned char cmd);
+
+    // Replaces what the device does for a command.
+    void SetHandler(unsigned char cmd, Handler h);
+    // Forgets every command's handler: the device then only does what the
+    // fallback handler does (raw port tests).
+    void ClearHandlers();
+    // Handles every byte that has no handler of its own.
+    void SetFallbackHandler(Handler h);
+    // A command answered with ack, then data + END_BYTE.
+    void SetReply(unsigned char cmd, const Bytes& data);
+    // The next `times` exchanges of cmd (-1: all) misbehave.
+    void Misbehave(unsigned char cmd, Fault f, long param = 0, int times = 1);
+    void ClearFaults();
+
+    // Wire time of n bytes at 115200 baud, 10 bits each, in microseconds.
+    static double WireMicros(size_t n) { return n * 10.0 * 1e6 / 115200.0; }
+
+private:
+    struct Script {
+        Fault fault;
+        long param;
+        int times;
+    };
+    void Run();
+    bool ReadMaster(unsigned char* b, long timeoutMs);
+    void WriteMaster(const Bytes& bytes);
+
+    int master_ = -1;
+    int slave_ = -1; // held open so the master never sees a hang-up
+    std::string path_;
+    std::atomic<bool> stop_{false};
+    std::mutex mu_;
+    Bytes received_;
+    std::map<unsigned char, Handler> handlers_;
+    Handler fallback_;
+    std::map<unsigned char, std::vector<Script>> faults_;
+    std::map<unsigned char, int> counts_;
+    std::thread thread_;
+};

@@ -1,0 +1,170 @@
+// The serial port class against a real pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "ComPort-Interface.h"
+#include "FakeController.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+long MsSince(Clock::time_point t) {
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
+}
+wxString W(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
+
+class ComPortTest : public ::testing::Test {
+protected:
+    FakeController fake;
+    std::unique_ptr<ComPort_Interface> port{new ComPort_Interface()};
+    long Byte(long i) { return port->ReadByte(port->ucReadBuffer, i); }
+    bool OpenFake(long t) { return port->Open(W(fake.Path()), wxT("115200,n,8,1"), t); }
+};
+}
+
+TEST_F(ComPortTest, AllByteValuesPassBothWays) {
+    // The device echoes every byte, then sends 0..255 back in one burst.
+    fake.ClearHandlers();
+    fake.SetFallbackHandler([](FakeController::Session& s) { s.Write({s.Cmd()}); });
+    ASSERT_TRUE(OpenFake(10));
+    for (long b = 0; b < 256; ++b) {
+        ASSERT_TRUE(port->Write(b + 0x300)) << b; // only the low byte goes out
+        ASSERT_TRUE(port->Read(1)) << b;
+        EXPECT_EQ(Byte(0), b);
+    }
+    Bytes got = fake.Received();
+    ASSERT_EQ(got.size(), 256u);
+    for (size_t i = 0; i < 256; ++i) EXPECT_EQ(got[i], i);
+
+    Bytes all;
+    for (int i = 0; i < 256; ++i) all.push_back(static_cast<unsigned char>(i));
+    fake.SetFallbackHandler([all](FakeController::Session& s) { s.Write(all); });
+    ASSERT_TRUE(port->Write(0x42));
+    ASSERT_TRUE(port->Read(0));
+    ASSERT_EQ(port->lReadAnz, 256);
+    for (long i = 0; i < 256; ++i) EXPECT_EQ(Byte(i), i);
+}
+
+TEST_F(ComPortTest, BurstIsOneReceiveAndPendingBytesServeLaterReads) {
+    fake.SetFallbackHandler([](FakeController::Session& s) { s.Write({0x11, 0x22, 0x33}); });
+    ASSERT_TRUE(OpenFake(50));
+    ASSERT_TRUE(port->Write(1));
+    for (long i = 0; i < 3; ++i) {
+        ASSERT_TRUE(port->Read(1));
+        EXPECT_EQ(Byte(0), 0x11 * (i + 1));
+        EXPECT_EQ(port->lRxAnz, 2 - i);
+    }
+
+    // Read(5) with 3 pending delivers those 3, takes no receive and says false.
+    fake.SetFallbackHandler([](FakeController::Session& s) { s.Write({1, 2, 3, 4}); });
+    ASSERT_TRUE(port->Write(2));
+    ASSERT_TRUE(port->Read(1));
+    ASSERT_EQ(port->lRxAnz, 3);
+    auto t0 = Clock::now();
+    EXPECT_FALSE(port->Read(5));
+    EXPECT_LT(MsSince(t0), 20);
+    EXPECT_EQ(port->lReadAnz, 3);
+    EXPECT_EQ(Byte(0), 2);
+    EXPECT_EQ(Byte(2), 4);
+    EXPECT_EQ(port->lRxAnz, 0);
+}
+
+TEST_F(ComPortTest, GapLongerThanHalfTimeoutSplitsReceives) {
+    static constexpr long t = 100;
+    fake.SetFallbackHandler([](FakeController::Session& s) {
+        s.Write({1, 2, 3, 4, 5});
+        std::this_thread::sleep_for(std::chrono::milliseconds(t)); // gap > t/2
+        s.Write({6, 7});
+    });
+    ASSERT_TRUE(OpenFake(t));
+    EXPECT_EQ(port->lReadInterval, t / 2);
+    ASSERT_TRUE(port->Write(9));
+    ASSERT_TRUE(port->Read(0));
+    EXPECT_EQ(port->lReadAnz, 5);
+    ASSERT_TRUE(port->Read(0));
+    EXPECT_EQ(port->lReadAnz, 2);
+    EXPECT_EQ(Byte(0), 6);
+
+    // A pause shorter than t/2 does not split.
+    fake.SetFallbackHandler([](FakeController::Session& s) {
+        s.Write({1, 2, 3});
+        std::this_thread::sleep_for(std::chrono::milliseconds(t / 10));
+        s.Write({4});
+    });
+    ASSERT_TRUE(port->Write(9));
+    ASSERT_TRUE(port->Read(0));
+    EXPECT_EQ(port->lReadAnz, 4);
+}
+
+TEST_F(ComPortTest, SilentDeviceReadReturnsAfterTimeoutAndKeepsOldBytes) {
+    fake.SetFallbackHandler([](FakeController::Session& s) { s.Write({0x77}); });
+    ASSERT_TRUE(OpenFake(80));
+    ASSERT_TRUE(port->Write(1));
+    ASSERT_TRUE(port->Read(0));
+    fake.SetFallbackHandler(nullptr);
+    auto t0 = Clock::now();
+    EXPECT_FALSE(port->Read(0));
+    long took = MsSince(t0);
+    EXPECT_GE(took, 75);
+    EXPECT_LT(took, 400);
+    EXPECT_EQ(port->lReadAnz, 0);
+    EXPECT_EQ(Byte(0), 0x77);
+}
+
+TEST_F(ComPortTest, OpenRulesForModeTimeoutAndPath) {
+    // Empty mode and timeout 0 on a fresh object.
+    ASSERT_TRUE(port->Open(W(fake.Path()), wxString(), 0));
+    EXPECT_EQ(port->szPortMode, "9600,n,8,1");
+    EXPECT_EQ(port->lTimeOut, 750);
+    EXPECT_EQ(port->szOpenPath, fake.Path());
+    port->Close();
+    EXPECT_FALSE(port->IsOpen());
+    EXPECT_TRUE(port->szOpenPath.empty());
+    EXPECT_EQ(port->szPortPath, fake.Path()); // survives Close
+
+    // An empty name opens the last named path again.
+    ASSERT_TRUE(port->Open(wxString(), wxT("115200,n,8,1"), 50));
+    EXPECT_EQ(port->lReadInterval, 25);
+    EXPECT_EQ(port->lTimeOut, 50);
+    port->Close();
+    ComPort_Interface fresh;
+    EXPECT_FALSE(fresh.Open(wxString(), wxT("115200,n,8,1"), 50));
+    EXPECT_FALSE(fresh.IsOpen());
+
+    // Close on a closed port resets the fields all the same.
+    fresh.lReadAnz = 5;
+    fresh.lRxAnz = 3;
+    fresh.Close();
+    EXPECT_EQ(fresh.lReadAnz, 0);
+    EXPECT_EQ(fresh.lRxAnz, 0);
+}
+
+TEST_F(ComPortTest, RefusesWhatIsNotAFreeTty) {
+    char name[] = "/tmp/korvane-notatty-XXXXXX";
+    int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    EXPECT_FALSE(port->Open(wxString::FromUTF8(name), wxT("115200,n,8,1"), 50));
+    EXPECT_FALSE(port->IsOpen());
+    unlink(name);
+    EXPECT_FALSE(port->Open(wxT("/dev/null"), wxT("115200,n,8,1"), 50));
+    EXPECT_FALSE(port->Open(wxT("/dev/does-not-exist"), wxT("115200,n,8,1"), 50));
+    EXPECT_FALSE(port->Open(W(fake.Path()), wxT("115200,x,8,1"), 50)); // bad mode
+    EXPECT_FALSE(port->IsOpen());
+
+    // Exclusive: a second object cannot take the port while it is open.
+    ASSERT_TRUE(OpenFake(50));
+    ComPort_Interface other;
+    EXPECT_FALSE(other.Open(W(fake.Path()), wxT("115200,n,8,1"), 50));
+    port->Close();
+    EXPECT_TRUE(other.Open(W(fake.Path()), wxT("115200,n,8,1"), 50));
+}
+
+TEST_F(ComPortTest, ClosedPortReadAndWriteFail) {
+    EXPECT_FALSE(port->Write(1));
+    EXPECT_FALSE(port->Read(1));
+    EXPECT_EQ(port->lReadAnz, 0);
+}
