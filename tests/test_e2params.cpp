@@ -3,8 +3,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <set>
+#include <vector>
 
+#include "FakeController.h"
 #include "Korvane-E2Names.h"
 #include "Korvane-Interface.h"
 #include "RecordingReporter.h"
@@ -16,6 +19,13 @@ bool IsCharKind(long type) {
 }
 long ImageIndex(const Korvane_Interface& k, const Korvane_IntE2ParmStru& d) {
     return static_cast<long>(d.plValue - k.lE2Values);
+}
+
+// Puts bytes into the port's result buffer as if a reply had arrived.
+void SetReply(Korvane_Interface& k, const std::vector<unsigned char>& bytes) {
+    for (size_t i = 0; i < bytes.size(); ++i)
+        k.pComPort->WriteByte(k.pComPort->ucReadBuffer, bytes[i], static_cast<long>(i));
+    k.pComPort->lReadAnz = static_cast<long>(bytes.size());
 }
 
 class E2Table : public ::testing::Test {
@@ -164,4 +174,133 @@ TEST(E2TablePerObject, PointersIntoOwnImage) {
     EXPECT_EQ(b->lE2Values[E2_TE_DAYVAL], 1801);
     a.reset();
     EXPECT_EQ(*b->pE2Params[E2ParamIndex(wxT("E2_TE_DAYVAL"))].plValue, 1801);
+}
+
+// A full image of distinct bytes: every parameter takes exactly its bytes,
+// low byte first, and the checksum is the sum of bytes 0 to 254.
+TEST_F(E2Table, GetBufLandsEveryParameterInItsSlot) {
+    RecordingReporter reporter;
+    std::vector<unsigned char> reply(256);
+    for (long i = 0; i < 256; ++i) reply[i] = static_cast<unsigned char>((i * 7 + 3) & 0xFF);
+    SetReply(*k, reply);
+    for (long& v : k->lE2Values) v = -1;
+    k->lE2CheckSum = 0;
+    long sum = 0;
+    for (long i = 0; i < k->lE2ParamAnz; ++i) {
+        const Korvane_IntE2ParmStru& d = k->pE2Params[i];
+        k->GetBuf(&d);
+        EXPECT_EQ(k->lE2Addr, d.lAddr + d.lByteAnz);
+        const long a = d.lAddr;
+        if (d.lType == E2TYPE_TEXT) {
+            for (long j = 0; j < d.lByteAnz; ++j) EXPECT_EQ(d.plValue[j], reply[a + j]);
+        } else if (d.lByteAnz == 1) {
+            EXPECT_EQ(*d.plValue, reply[a]) << d.sName.utf8_str().data();
+        } else {
+            EXPECT_EQ(*d.plValue, reply[a] + 256 * reply[a + 1]) << d.sName.utf8_str().data();
+        }
+        for (long j = 0; j < d.lByteAnz; ++j) sum += reply[a + j];
+    }
+    for (long v : k->lE2Values) EXPECT_NE(v, -1); // every slot written
+    EXPECT_EQ(k->lE2CheckSum, sum);
+    EXPECT_EQ(k->lE2Values[E2_APPIDENT + 11], reply[232]);
+    EXPECT_EQ(k->lE2Values[E2_RTC_TIME_OFFS], reply[253] + 256 * reply[254]);
+    EXPECT_TRUE(reporter.messages.empty());
+}
+
+TEST_F(E2Table, GetBufEdges) {
+    RecordingReporter reporter;
+    const Korvane_IntE2ParmStru& timer = k->pE2Params[E2ParamIndex(wxT("E2_TIMER1_START"))];
+    std::vector<unsigned char> reply(92, 0);
+    reply[90] = 0x48;
+    reply[91] = 0x3F;
+    SetReply(*k, reply);
+    k->lE2CheckSum = 5;
+    k->GetBuf(&timer);
+    EXPECT_EQ(k->lE2Values[E2_TIMER1_START], 16200);
+    EXPECT_EQ(k->lE2CheckSum, 5 + 0x87);
+
+    // Beyond the reply: 0, nothing added, no message.
+    const Korvane_IntE2ParmStru& stop = k->pE2Params[E2ParamIndex(wxT("E2_TIMER1_STOP"))];
+    k->GetBuf(&stop);
+    EXPECT_EQ(k->lE2Values[E2_TIMER1_STOP], 0);
+    EXPECT_EQ(k->lE2Addr, 92);
+    EXPECT_EQ(k->lE2CheckSum, 5 + 0x87);
+
+    // A reply that ends inside the ident reads no byte beyond it.
+    std::vector<unsigned char> shortReply(226, 0x41);
+    SetReply(*k, shortReply);
+    k->pComPort->WriteByte(k->pComPort->ucReadBuffer, 0x99, 226); // an older reply's byte
+    k->lE2CheckSum = 0;
+    k->GetBuf(&k->pE2Params[E2ParamIndex(wxT("E2_APPIDENT"))]);
+    for (long j = 0; j < 12; ++j) EXPECT_EQ(k->lE2Values[E2_APPIDENT + j], j < 5 ? 0x41 : 0) << j;
+    EXPECT_EQ(k->lE2CheckSum, 5 * 0x41);
+
+    // Numbers of 4 bytes are handled, low byte first; other counts are refused.
+    long v = -1;
+    Korvane_IntE2ParmStru four = timer;
+    four.lAddr = 0;
+    four.lByteAnz = 4;
+    four.plValue = &v;
+    SetReply(*k, {0x78, 0x56, 0x34, 0x12});
+    k->GetBuf(&four);
+    EXPECT_EQ(v, 0x12345678);
+    EXPECT_TRUE(reporter.messages.empty());
+    four.lByteAnz = 3;
+    k->GetBuf(&four);
+    EXPECT_EQ(v, 0);
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0].text, wxString(L"Nicht unterstützte Byte-Anzahl: 3"));
+    EXPECT_EQ(reporter.messages[0].caption, wxT("GetBuf-Parameter"));
+    EXPECT_EQ(reporter.messages[0].style, wxOK | wxICON_EXCLAMATION | wxSTAY_ON_TOP);
+}
+
+// PutBuf sends a parameter's bytes, low byte first, and counts the echoed ones.
+TEST(E2PutBuf, SendsBytesAndCountsEchoes) {
+    FakeController fake;
+    int flip = -1; // byte value whose echo comes back wrong
+    std::mutex mu;
+    fake.SetFallbackHandler([&](FakeController::Session& s) {
+        std::lock_guard<std::mutex> l(mu);
+        s.Write({static_cast<unsigned char>(s.Cmd() == flip ? s.Cmd() ^ 0xFF : s.Cmd())});
+    });
+    std::unique_ptr<Korvane_Interface> k{new Korvane_Interface()};
+    ASSERT_TRUE(k->pComPort->Open(wxString::FromUTF8(fake.Path().c_str()), wxT("115200,n,8,1"), 20));
+
+    const Korvane_IntE2ParmStru& timer = k->pE2Params[E2ParamIndex(wxT("E2_TIMER1_START"))];
+    k->lE2Values[E2_TIMER1_START] = 0x3F48;
+    k->lE2CheckSum = 0;
+    fake.ClearReceived();
+    EXPECT_TRUE(k->PutBuf(&timer));
+    EXPECT_EQ(fake.Received(), (Bytes{0x48, 0x3F}));
+    EXPECT_EQ(k->lE2CheckSum, 0x87);
+    EXPECT_EQ(k->lE2Addr, 92);
+
+    // The ident: the low byte of each of its longs.
+    const Korvane_IntE2ParmStru& id = k->pE2Params[E2ParamIndex(wxT("E2_APPIDENT"))];
+    k->lE2Values[E2_APPIDENT] = -28; // stored signed, sent as 0xE4
+    fake.ClearReceived();
+    k->lE2CheckSum = 0;
+    EXPECT_TRUE(k->PutBuf(&id));
+    Bytes want = {0xE4};
+    for (const char* p = "orvane+-001"; *p; ++p) want.push_back(static_cast<unsigned char>(*p));
+    EXPECT_EQ(fake.Received(), want);
+    long sum = 0;
+    for (unsigned char b : want) sum += b;
+    EXPECT_EQ(k->lE2CheckSum, sum);
+
+    // One wrong echo: still true, that byte not counted; all wrong: false.
+    {
+        std::lock_guard<std::mutex> l(mu);
+        flip = 0x3F;
+    }
+    k->lE2CheckSum = 0;
+    EXPECT_TRUE(k->PutBuf(&timer));
+    EXPECT_EQ(k->lE2CheckSum, 0x48);
+    EXPECT_EQ(k->lE2Addr, 92);
+    k->lE2Values[E2_TIMER1_START] = 0x3F3F;
+    k->lE2CheckSum = 0;
+    EXPECT_FALSE(k->PutBuf(&timer));
+    EXPECT_EQ(k->lE2CheckSum, 0);
+    EXPECT_EQ(k->lE2Addr, 92);
+    k->pComPort->Close();
 }
