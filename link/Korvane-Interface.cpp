@@ -108,7 +108,9 @@ bool Korvane_Interface::Korvane_SendSimpleCmd(wxString port, long cmd) {
 }
 
 bool Korvane_Interface::Korvane_ReadData(long cmd, long n) {
+    lLastReadAnz = 0;
     if (!CommandExchange(cmd)) {
+        lLastReadAnz = pComPort->lReadAnz;
         GrowComTimeOut(5);
         pComPort->Close();
         ReportMessage(wxT("Error: SendCMD"), wxT("Read-Data"), kMsgStyleExcl);
@@ -116,6 +118,7 @@ bool Korvane_Interface::Korvane_ReadData(long cmd, long n) {
     }
     pComPort->Read(0);
     long c = pComPort->lReadAnz;
+    lLastReadAnz = c;
     if (n > 0 && c != n + 1) {
         GrowComTimeOut(5);
         pComPort->Close();

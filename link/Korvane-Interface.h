@@ -156,6 +156,9 @@ private:
     bool CommandExchange(long cmd);
     // lComTimeOut += ms, bounded.
     void GrowComTimeOut(long ms);
+    // Bytes the last Read of Korvane_ReadData delivered; kept past the Close
+    // of a failed read, which clears the port's count, for the caller's message.
+    long lLastReadAnz = 0;
 
     // Builds this object's parameter table (value pointers into lE2Values).
     void BuildE2Params();
