@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "Korvane-E2Names.h"
+
 namespace {
 // Two-byte fields of the status blocks come high byte first.
 long Word(const unsigned char* p) { return (static_cast<long>(p[0]) << 8) | p[1]; }
@@ -99,8 +101,9 @@ bool DecodeStatusRtc(const unsigned char* d, size_t n, Korvane_Interface& k) {
     k.lRtcDay = d[4];
     k.lRtcMonth = d[5] & 0x0F;
     k.lRtcYear = d[6];
-    // The clock offset rides in the high nibbles of weekday and month.
-    k.lE2Values[E2_IMAGE_RTC_TIME_OFFS] = (d[3] >> 4) * 4096L + (d[5] >> 4) * 256L + d[7];
+    // The clock offset rides in the high nibbles of weekday and month; the
+    // image keeps it as the parameter's value.
+    k.lE2Values[E2_RTC_TIME_OFFS] = (d[3] >> 4) * 4096L + (d[5] >> 4) * 256L + d[7];
     return true;
 }
 

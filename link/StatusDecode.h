@@ -17,9 +17,6 @@ enum {
     STATUS_RTC_ANZ = 8
 };
 
-// Image slot of E2_RTC_TIME_OFFS, which block 0xE5 keeps current.
-#define E2_IMAGE_RTC_TIME_OFFS 203
-
 bool DecodeStatusIdent(const unsigned char* data, size_t n, Korvane_Interface& k);
 bool DecodeStatusState(const unsigned char* data, size_t n, Korvane_Interface& k);
 bool DecodeStatusMesswerte(const unsigned char* data, size_t n, Korvane_Interface& k);

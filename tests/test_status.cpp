@@ -8,6 +8,8 @@
 
 #include "FakeController.h"
 #include "FakeStatusDevice.h"
+#include "FirmwareGate.h"
+#include "Korvane-E2Names.h"
 #include "Korvane-Interface.h"
 #include "RecordingReporter.h"
 #include "StatusDecode.h"
@@ -64,8 +66,11 @@ TEST(StatusDecode, ClockBlock) {
         EXPECT_EQ(k->lRtcDay, c.day);
         EXPECT_EQ(k->lRtcMonth, c.month);
         EXPECT_EQ(k->lRtcYear, c.year);
-        EXPECT_EQ(k->lE2Values[203], c.offset); // the image slot of E2_RTC_TIME_OFFS
-        EXPECT_EQ(k->lE2Values[202], 0);        // its neighbour untouched
+        // The offset is the value of the parameter E2_RTC_TIME_OFFS.
+        long param = E2ParamIndex(wxT("E2_RTC_TIME_OFFS"));
+        ASSERT_GE(param, 0);
+        EXPECT_EQ(*k->pE2Params[param].plValue, c.offset);
+        EXPECT_EQ(k->lE2Values[E2_SYSRUNHOURS], 0); // its neighbour untouched
     }
 }
 
@@ -102,6 +107,10 @@ TEST(StatusDecode, FirmwareVersionText) {
                  {"7", 7.0f},           {"-1.25", -1.25f},     {"1,5", 1.0f},
                  {"\xB0" "201.00", 0.0f}, {"+3.", 3.0f},       {".", 0.0f}};
     for (const Case& c : cases) EXPECT_EQ(ParseFirmwareVersion(c.text), c.want) << c.text;
+
+    // The firmware gate takes what the ident block gives.
+    EXPECT_TRUE(FirmwareVersionMatches(ParseFirmwareVersion(FIRMWARE_VERSION)));
+    EXPECT_FALSE(FirmwareVersionMatches(ParseFirmwareVersion("201.007")));
 
     // A decimal comma locale changes nothing.
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
@@ -320,7 +329,7 @@ TEST_F(StatusReadTest, FullReadTakesClockStateValuesAndLights) {
     EXPECT_EQ(got.lights, want.lights);
     EXPECT_EQ(got.rtc, want.rtc);
     EXPECT_EQ(k->lTeWert, 65521);
-    EXPECT_EQ(k->lE2Values[203], 65526);
+    EXPECT_EQ(k->lE2Values[E2_RTC_TIME_OFFS], 65526);
 
     k->lStatusCycle = 0; // as the port check does
     dumps = k->Korvane_ReadStatus(port, false);

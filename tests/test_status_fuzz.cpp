@@ -11,6 +11,7 @@
 
 #include "FakeStatusDevice.h"
 #include "Korvane-Interface.h"
+#include "Korvane-E2Names.h"
 #include "StatusDecode.h"
 
 namespace {
@@ -104,7 +105,7 @@ TEST(StatusFuzz, RandomAndTruncatedReplies) {
             ASSERT_TRUE(v >= 0 && v <= 255);
         ASSERT_TRUE(k->lRtcWeekDay >= 0 && k->lRtcWeekDay <= 15);
         ASSERT_TRUE(k->lRtcMonth >= 0 && k->lRtcMonth <= 15);
-        for (long v : {k->lE2Values[E2_IMAGE_RTC_TIME_OFFS], k->lTeWert, k->lOpWert,
+        for (long v : {k->lE2Values[E2_RTC_TIME_OFFS], k->lTeWert, k->lOpWert,
                        k->lSwitchBits, k->lLogAnz, k->lLastWWDate, k->LightStatus[5].lRunHours})
             ASSERT_TRUE(v >= 0 && v <= 65535);
 

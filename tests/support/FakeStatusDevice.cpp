@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "Korvane-Interface.h"
+#include "Korvane-E2Names.h"
 #include "StatusDecode.h"
 
 namespace {
@@ -135,7 +136,7 @@ StatusMembers CaptureStatus(const Korvane_Interface& k) {
         m.lights.runHours[i] = k.LightStatus[i].lRunHours;
     }
     m.rtc = {k.lRtcHour, k.lRtcMinute, k.lRtcSecond, k.lRtcWeekDay,
-             k.lRtcDay,  k.lRtcMonth,  k.lRtcYear,   k.lE2Values[E2_IMAGE_RTC_TIME_OFFS]};
+             k.lRtcDay,  k.lRtcMonth,  k.lRtcYear,   k.lE2Values[E2_RTC_TIME_OFFS]};
     return m;
 }
 
