@@ -5,7 +5,9 @@
 #pragma once
 #include <charconv>
 #include <cstring>
+#include <wx/defs.h>
 
+#include "../platform/Reporter.h"
 #include "Korvane-Interface.h"
 
 inline bool FirmwareVersionMatches(float version) {
@@ -18,4 +20,14 @@ inline bool FirmwareVersionMatches(float version) {
     const char* fw = FIRMWARE_VERSION;
     if (std::from_chars(fw, fw + std::strlen(fw), want).ec != std::errc()) return false;
     return have == want;
+}
+
+// The gate inside a write, on its open port: on a mismatch the port is closed
+// and "Falsche Firmware gefunden.." shown under the write's caption.
+inline bool FirmwareGatePasses(Korvane_Interface& k, const wxString& caption) {
+    if (FirmwareVersionMatches(k.fFirmwareVersion)) return true;
+    k.pComPort->Close();
+    ReportMessage(wxT("Falsche Firmware gefunden.."), caption,
+                  wxOK | wxICON_EXCLAMATION | wxSTAY_ON_TOP);
+    return false;
 }

@@ -47,12 +47,7 @@ bool Korvane_Interface::Korvane_ReadIntE2(wxString port) {
 
 bool Korvane_Interface::Korvane_WriteIntE2(wxString port) {
     const wxString caption = wxT("E2-Konfiguration");
-    bool ok = OpenPort(port);
-    if (ok && !FirmwareVersionMatches(fFirmwareVersion)) {
-        pComPort->Close();
-        ReportMessage(wxT("Falsche Firmware gefunden.."), caption, kMsgStyleExcl);
-        ok = false;
-    }
+    bool ok = OpenPort(port) && FirmwareGatePasses(*this, caption);
     ok = ok && Korvane_SendCmd(CMD_WRITE_INTE2);
 
     // A byte whose echo is wrong may not have arrived as sent: the device's

@@ -41,12 +41,7 @@ bool Korvane_Interface::Korvane_WriteUserArea(wxString port, wxString text) {
     if (!HasUserArea(ucHwConfig)) return false;
     const wxString caption = wxT("Write-UserData");
 
-    bool ok = OpenPort(port);
-    if (ok && !FirmwareVersionMatches(fFirmwareVersion)) {
-        pComPort->Close();
-        ReportMessage(wxT("Falsche Firmware gefunden.."), caption, kMsgStyleExcl);
-        ok = false;
-    }
+    bool ok = OpenPort(port) && FirmwareGatePasses(*this, caption);
     if (ok) {
         // Lengths count bytes on the wire; cp1252 holds one character per byte.
         const std::string bytes = cp1252::Encode(text);

@@ -4,13 +4,10 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <memory>
 
+#include "CommandTest.h"
 #include "DeviceClock.h"
 #include "FakeClockDevice.h"
-#include "FakeController.h"
-#include "Korvane-Interface.h"
-#include "RecordingReporter.h"
 #include "platform/TimeSource.h"
 
 using Fault = FakeController::Fault;
@@ -34,19 +31,14 @@ wxDateTime FromUtc(int y, int mon, int d, int h, int min) {
     return wxDateTime(timegm(&tm));
 }
 
-class ClockTest : public ::testing::Test {
+class ClockTest : public CommandTest {
 protected:
-    FakeController fake;
     FakeClockDevice device{fake};
-    RecordingReporter reporter;
     FixedTime clock;
-    std::unique_ptr<Korvane_Interface> k{new Korvane_Interface()};
-    wxString port = wxString::FromUTF8(fake.Path().c_str());
 
     void SetUp() override {
-        k->lComTimeOut = 20;
+        Prepare(20);
         SetTimeSource(&clock);
-        reporter.onMessage = [this] { EXPECT_FALSE(k->pComPort->IsOpen()) << "box over an open port"; };
     }
     void TearDown() override { SetTimeSource(nullptr); }
     // Local wall-clock time of the machine (the tests run in Europe/Berlin).
@@ -57,10 +49,7 @@ protected:
                              static_cast<wxDateTime::wxDateTime_t>(s));
     }
     void ExpectOneFailure(const wxString& caption) {
-        ASSERT_EQ(reporter.messages.size(), 1u);
-        EXPECT_EQ(reporter.messages[0].text, wxString(L"Fehler in der Übertragung zum Korvane.."));
-        EXPECT_EQ(reporter.messages[0].caption, caption);
-        EXPECT_EQ(reporter.messages[0].style, kError);
+        ExpectMessages({wxString(L"Fehler in der Übertragung zum Korvane..")}, caption, kError);
         EXPECT_FALSE(k->pComPort->IsOpen());
         EXPECT_EQ(k->lComTimeOut, 20);
     }

@@ -4,15 +4,12 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 
-#include "FakeController.h"
+#include "CommandTest.h"
 #include "FakeEepromDevice.h"
 #include "FirmwareGate.h"
 #include "Korvane-E2Names.h"
-#include "Korvane-Interface.h"
-#include "RecordingReporter.h"
 
 using Fault = FakeController::Fault;
 
@@ -28,28 +25,17 @@ Bytes DistinctEeprom() {
     return FakeEepromDevice::WithChecksum(b);
 }
 
-class IntE2Test : public ::testing::Test {
+class IntE2Test : public CommandTest {
 protected:
-    FakeController fake;
     FakeEepromDevice eeprom{fake};
-    RecordingReporter reporter;
-    std::unique_ptr<Korvane_Interface> k{new Korvane_Interface()};
-    wxString port = wxString::FromUTF8(fake.Path().c_str());
 
     void SetUp() override {
-        // Every byte of a write waits for its echo: keep the receive gap short.
-        k->lComTimeOut = 4;
+        Prepare(4); // every byte of a write waits for its echo: keep the gap short
         k->fFirmwareVersion = std::strtof("201.008", nullptr);
-        reporter.onMessage = [this] { EXPECT_FALSE(k->pComPort->IsOpen()) << "box over an open port"; };
     }
     std::vector<long> Image() { return std::vector<long>(k->lE2Values, k->lE2Values + E2_IMAGE_ANZ); }
-    void ExpectMessages(std::vector<wxString> texts) {
-        ASSERT_EQ(reporter.messages.size(), texts.size());
-        for (size_t i = 0; i < texts.size(); ++i) {
-            EXPECT_EQ(reporter.messages[i].text, texts[i]);
-            EXPECT_EQ(reporter.messages[i].caption, wxT("E2-Konfiguration"));
-            EXPECT_EQ(reporter.messages[i].style, kExcl);
-        }
+    void ExpectWriteMessages(const std::vector<wxString>& texts) {
+        ExpectMessages(texts, wxT("E2-Konfiguration"), kExcl);
     }
     // What the device must receive for an image: the command, bytes 0..232
     // and the checksum of those of them that were echoed.
@@ -148,7 +134,7 @@ TEST_F(IntE2Test, WrongFirmwareSendsNoByte) {
     eeprom.SetEeprom(DistinctEeprom());
     k->fFirmwareVersion = std::strtof("201.007", nullptr);
     EXPECT_FALSE(k->Korvane_WriteIntE2(port));
-    ExpectMessages({wxT("Falsche Firmware gefunden.."), kWriteFailed});
+    ExpectWriteMessages({wxT("Falsche Firmware gefunden.."), kWriteFailed});
     EXPECT_TRUE(fake.Received().empty());
     EXPECT_EQ(eeprom.Eeprom(), DistinctEeprom());
 }
@@ -188,7 +174,7 @@ TEST_F(IntE2Test, CorruptedEchoFailsTheWrite) {
     fake.ClearReceived();
     fake.Misbehave(CMD_WRITE_INTE2, Fault::WrongDataEcho, 90);
     EXPECT_FALSE(k->Korvane_WriteIntE2(port));
-    ExpectMessages({kWriteFailed});
+    ExpectWriteMessages({kWriteFailed});
     EXPECT_EQ(fake.Received(), WireOf(e, 90)); // the transfer went on to the end
     EXPECT_EQ(eeprom.StoredWrites(), 0);
 }
@@ -203,7 +189,7 @@ TEST_F(IntE2Test, WrongEchoOfAZeroByteFailsThoughTheChecksumsAgree) {
     ASSERT_TRUE(k->Korvane_ReadIntE2(port));
     fake.Misbehave(CMD_WRITE_INTE2, Fault::WrongDataEcho, 90);
     EXPECT_FALSE(k->Korvane_WriteIntE2(port));
-    ExpectMessages({kWriteFailed});
+    ExpectWriteMessages({kWriteFailed});
     EXPECT_EQ(eeprom.StoredWrites(), 1); // the device itself was content
 }
 
@@ -216,7 +202,7 @@ TEST_F(IntE2Test, DeviceThatStopsHalfWay) {
     // the transfer stops after it.
     fake.Misbehave(CMD_WRITE_INTE2, Fault::StopAfterData, 100);
     EXPECT_FALSE(k->Korvane_WriteIntE2(port));
-    ExpectMessages({kWriteFailed});
+    ExpectWriteMessages({kWriteFailed});
     Bytes want = {CMD_WRITE_INTE2};
     want.insert(want.end(), e.begin(), e.begin() + 102);
     EXPECT_EQ(fake.Received(), want);
@@ -228,15 +214,15 @@ TEST_F(IntE2Test, DeviceChecksumAndEndDecide) {
     ASSERT_TRUE(k->Korvane_ReadIntE2(port));
     eeprom.SetChecksumReplyDelta(1);
     EXPECT_FALSE(k->Korvane_WriteIntE2(port));
-    ExpectMessages({kWriteFailed});
+    ExpectWriteMessages({kWriteFailed});
 
     reporter.messages.clear();
     eeprom.SetChecksumReplyDelta(0);
     fake.Misbehave(CMD_WRITE_INTE2, Fault::NoEnd);
     EXPECT_FALSE(k->Korvane_WriteIntE2(port));
-    ExpectMessages({kWriteFailed});
+    ExpectWriteMessages({kWriteFailed});
 
     reporter.messages.clear();
     EXPECT_FALSE(k->Korvane_WriteIntE2(wxT("/dev/null")));
-    ExpectMessages({kWriteFailed});
+    ExpectWriteMessages({kWriteFailed});
 }

@@ -2,13 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "FakeController.h"
+#include "CommandTest.h"
 #include "FakeUserAreaDevice.h"
-#include "Korvane-Interface.h"
-#include "RecordingReporter.h"
 #include "platform/Cp1252.h"
 
 using Fault = FakeController::Fault;
@@ -31,27 +28,17 @@ Bytes Header(int page, int offset, int len) {
                   static_cast<unsigned char>(len)});
 }
 
-class UserAreaTest : public ::testing::Test {
+class UserAreaTest : public CommandTest {
 protected:
-    FakeController fake;
     FakeUserAreaDevice area{fake};
-    RecordingReporter reporter;
-    std::unique_ptr<Korvane_Interface> k{new Korvane_Interface()};
-    wxString port = wxString::FromUTF8(fake.Path().c_str());
 
     void SetUp() override {
-        // Every data byte waits for its echo: keep the receive gap short.
-        k->lComTimeOut = 4;
+        Prepare(4); // every data byte waits for its echo: keep the gap short
         k->ucHwConfig = 0x01;
         k->fFirmwareVersion = std::strtof("201.008", nullptr);
-        reporter.onMessage = [this] { EXPECT_FALSE(k->pComPort->IsOpen()) << "box over an open port"; };
     }
-    void ExpectMessages(std::vector<wxString> texts) {
-        ASSERT_EQ(reporter.messages.size(), texts.size());
-        for (size_t i = 0; i < texts.size(); ++i) {
-            EXPECT_EQ(reporter.messages[i].text, texts[i]);
-            EXPECT_EQ(reporter.messages[i].style, kExcl);
-        }
+    void ExpectWriteMessages(const std::vector<wxString>& texts) {
+        ExpectMessages(texts, wxT("Write-UserData"), kExcl);
     }
     std::string Stored(const wxString& text) {
         Bytes a = area.Area();
@@ -105,9 +92,7 @@ TEST_F(UserAreaTest, NoUserAreaTouchesNoPort) {
 TEST_F(UserAreaTest, WrongFirmwareSendsNothing) {
     k->fFirmwareVersion = std::strtof("201.007", nullptr);
     EXPECT_FALSE(k->Korvane_WriteUserArea(port, Names(10)));
-    ExpectMessages({wxT("Falsche Firmware gefunden.."), kWriteFailed});
-    EXPECT_EQ(reporter.messages[0].caption, wxT("Write-UserData"));
-    EXPECT_EQ(reporter.messages[1].caption, wxT("Write-UserData"));
+    ExpectWriteMessages({wxT("Falsche Firmware gefunden.."), kWriteFailed});
     EXPECT_TRUE(fake.Received().empty());
 }
 
@@ -115,8 +100,7 @@ TEST_F(UserAreaTest, TextsThatCannotBeStoredSendNothing) {
     EXPECT_FALSE(k->Korvane_WriteUserArea(port, wxString()));
     EXPECT_TRUE(reporter.messages.empty());
     EXPECT_FALSE(k->Korvane_WriteUserArea(port, Names(765)));
-    ExpectMessages({wxString(L"Die Namen sind zu lang für den Speicher des Korvane..")});
-    EXPECT_EQ(reporter.messages[0].caption, wxT("Write-UserData"));
+    ExpectWriteMessages({wxString(L"Die Namen sind zu lang für den Speicher des Korvane..")});
     EXPECT_TRUE(fake.Received().empty());
     EXPECT_FALSE(k->pComPort->IsOpen());
 }
@@ -126,15 +110,14 @@ TEST_F(UserAreaTest, WrongEchoInBlockTwoStopsTheWrite) {
     fake.Misbehave(CMD_WRITE_USERAREA, Fault::WrongDataEcho, 5);
     EXPECT_FALSE(k->Korvane_WriteUserArea(port, Names(600)));
     EXPECT_EQ(fake.CommandCount(CMD_WRITE_USERAREA), 2); // no block 3
-    ExpectMessages({kWriteFailed});
-    EXPECT_EQ(reporter.messages[0].caption, wxT("Write-UserData"));
+    ExpectWriteMessages({kWriteFailed});
 }
 
 TEST_F(UserAreaTest, MissingEndOfABlockFailsTheWrite) {
     fake.Misbehave(CMD_WRITE_USERAREA, Fault::NoEnd);
     EXPECT_FALSE(k->Korvane_WriteUserArea(port, Names(600)));
     EXPECT_EQ(fake.CommandCount(CMD_WRITE_USERAREA), 1);
-    ExpectMessages({kWriteFailed});
+    ExpectWriteMessages({kWriteFailed});
 }
 
 TEST_F(UserAreaTest, FailedMiddleBlockGivesTheEmptyText) {
@@ -174,8 +157,7 @@ TEST_F(UserAreaTest, DigitsWithoutEndGiveTheEmptyText) {
 TEST_F(UserAreaTest, FailedFirstExchangeGrowsTheTimeout) {
     fake.Misbehave(CMD_READ_USERAREA, Fault::WrongEcho);
     EXPECT_EQ(k->Korvane_ReadUserArea(port), wxString());
-    ExpectMessages({wxT("Error: SendCMD")});
-    EXPECT_EQ(reporter.messages[0].caption, wxT("Read-UserData"));
+    ExpectMessages({wxT("Error: SendCMD")}, wxT("Read-UserData"), kExcl);
     EXPECT_EQ(k->lComTimeOut, 9);
     EXPECT_FALSE(k->pComPort->IsOpen());
 }
@@ -184,5 +166,5 @@ TEST_F(UserAreaTest, PortThatDoesNotOpen) {
     EXPECT_EQ(k->Korvane_ReadUserArea(wxT("/dev/null")), wxString());
     EXPECT_TRUE(reporter.messages.empty());
     EXPECT_FALSE(k->Korvane_WriteUserArea(wxT("/dev/null"), Names(10)));
-    ExpectMessages({kWriteFailed});
+    ExpectWriteMessages({kWriteFailed});
 }
