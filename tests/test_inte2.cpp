@@ -8,6 +8,7 @@
 
 #include "CommandTest.h"
 #include "FakeEepromDevice.h"
+#include "FakeStatusDevice.h"
 #include "FirmwareGate.h"
 #include "Korvane-E2Names.h"
 
@@ -137,6 +138,25 @@ TEST_F(IntE2Test, WrongFirmwareSendsNoByte) {
     ExpectWriteMessages({wxT("Falsche Firmware gefunden.."), kWriteFailed});
     EXPECT_TRUE(fake.Received().empty());
     EXPECT_EQ(eeprom.Eeprom(), DistinctEeprom());
+}
+
+TEST_F(IntE2Test, GateTakesTheVersionOfTheLastIdentBlock) {
+    FakeStatusDevice status(fake);
+    eeprom.SetEeprom(DistinctEeprom());
+    ASSERT_TRUE(k->Korvane_ReadIntE2(port));
+    status.Update([](FakeStatus& s) { s.firmware = "201.007"; });
+    k->lStatusCycle = 0; // the next short read takes the ident block
+    k->Korvane_ReadStatus(port, false);
+    EXPECT_FALSE(k->Korvane_WriteIntE2(port));
+    EXPECT_EQ(fake.CommandCount(CMD_WRITE_INTE2), 0);
+    ExpectWriteMessages({wxT("Falsche Firmware gefunden.."), kWriteFailed});
+
+    reporter.messages.clear();
+    status.Update([](FakeStatus& s) { s.firmware = "201.008"; });
+    k->lStatusCycle = 0;
+    k->Korvane_ReadStatus(port, false);
+    EXPECT_TRUE(k->Korvane_WriteIntE2(port));
+    EXPECT_TRUE(reporter.messages.empty());
 }
 
 TEST_F(IntE2Test, DamagedReadLeavesTheImage) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CommandTest.h"
+#include "FakeStatusDevice.h"
 #include "FakeUserAreaDevice.h"
 #include "platform/Cp1252.h"
 
@@ -87,6 +88,21 @@ TEST_F(UserAreaTest, NoUserAreaTouchesNoPort) {
     EXPECT_EQ(k->Korvane_ReadUserArea(port), wxString());
     EXPECT_TRUE(fake.Received().empty());
     EXPECT_TRUE(reporter.messages.empty());
+}
+
+TEST_F(UserAreaTest, TheIdentBlockTellsWhetherThereIsAUserArea) {
+    FakeStatusDevice status(fake);
+    area.SetStored("Heizung");
+    k->ucHwConfig = 0;
+    status.Update([](FakeStatus& s) { s.hwConfig = 0x2E; });
+    k->Korvane_ReadStatus(port, false); // the first short read takes the ident block
+    EXPECT_EQ(k->Korvane_ReadUserArea(port), wxString());
+    EXPECT_EQ(fake.CommandCount(CMD_READ_USERAREA), 0);
+
+    status.Update([](FakeStatus& s) { s.hwConfig = 0x2F; });
+    k->lStatusCycle = 0;
+    k->Korvane_ReadStatus(port, false);
+    EXPECT_EQ(k->Korvane_ReadUserArea(port), wxT("Heizung"));
 }
 
 TEST_F(UserAreaTest, WrongFirmwareSendsNothing) {
