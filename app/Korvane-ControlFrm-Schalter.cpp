@@ -1,0 +1,3 @@
+#include "Korvane-ControlFrm.h"
+
+void Korvane_ControlFrm::CreatePageSchalter(wxPanel* page) {}

@@ -1,0 +1,4 @@
+// The Timer page.
+#include "Korvane-ControlFrm.h"
+
+void Korvane_ControlFrm::CreatePageTimer(wxPanel* page) {}

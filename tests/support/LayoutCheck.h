@@ -1,0 +1,70 @@
+// Checks of the fixed window layout for window tests: find controls, compare
+// them with an expected table row, find texts that do not fit their control,
+// and write screenshots.
+#pragma once
+#include <gtest/gtest.h>
+#include <vector>
+#include <wx/string.h>
+#include <wx/window.h>
+
+class Korvane_ControlFrm;
+class wxPanel;
+
+// One row of an expected layout. style is compared only in the bits that
+// matter for the class (StyleMask).
+struct ExpectedControl {
+    const char* cls; // wx class name, "wxStaticText", "wxComboBox", ...
+    int id;
+    wxString name;   // window name ("groupBox" for group boxes)
+    wxString text;   // label, box title, or a combo box's / text field's value
+    int x, y, w, h;
+    long style;
+};
+
+// root and all windows below it, depth first.
+std::vector<wxWindow*> Descendants(wxWindow* root);
+wxWindow* FindById(wxWindow* root, int id);
+wxWindow* FindByName(wxWindow* root, const wxString& name);
+
+// What the user reads on the control: label, title, or value.
+wxString ControlText(wxWindow* w);
+// The style bits that carry meaning for a class of control.
+long StyleMask(const wxString& cls);
+
+// Finds row.id below root and compares class, name, text, position, size,
+// style and that its parent is `parent` (when given).
+::testing::AssertionResult MatchesRow(wxWindow* root, const ExpectedControl& row,
+                                      wxWindow* parent = nullptr);
+
+// A control whose text in its own font needs more room than the control has.
+struct CutText {
+    wxString name;
+    int id;
+    wxString text;
+    int needed; // pixels the text (with the control's own decoration) needs
+    int room;   // pixels the control gives it
+};
+// Every cut text of the static texts, buttons, check boxes, group box titles
+// and combo box values below root.
+std::vector<CutText> FindCutTexts(wxWindow* root);
+wxString Describe(const std::vector<CutText>& cuts);
+
+// Lets the toolkit lay out and paint, and runs idle processing (pending
+// deletions), for about ms milliseconds.
+void PumpEvents(int ms);
+
+// Writes what the window shows on screen as a PNG file; the window must be
+// shown and painted. Creates the file's folder.
+bool SaveScreenshot(wxWindow* w, const wxString& file);
+
+// The main window built up to the end of its layout (no start-up sequence),
+// not shown. appDir empty: a folder of the test's own.
+Korvane_ControlFrm* NewLayoutFrame(const wxString& appDir = wxString());
+// Closes the frame as the close box does and lets the library delete it.
+void CloseFrame(wxWindow* frame);
+
+// Shows the frame with `page` as the selected tab (a page without a tab gets
+// one for the picture and loses it again) and writes the screenshot to
+// <build folder>/screenshots/<baseName>.png. Returns the file's path, or an
+// empty text on failure.
+wxString SavePageScreenshot(Korvane_ControlFrm* frame, wxPanel* page, const wxString& baseName);
