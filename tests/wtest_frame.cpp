@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 #include <wx/ffile.h>
 #include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/log.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -44,6 +45,7 @@ protected:
 class TempWorkingFolder {
 public:
     TempWorkingFolder() {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
         old = wxGetCwd();
         dir = wxFileName::CreateTempFileName(wxT("korvane-splash"));
         wxRemoveFile(dir);

@@ -41,6 +41,8 @@ wxIMPLEMENT_APP_NO_MAIN(WindowTestApp);
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests needs no display (and leaves no toolkit leaks to report).
+    if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         std::fprintf(stderr, "window tests need a display: run them under xvfb-run\n");
         return 2;
