@@ -158,7 +158,7 @@ TEST_F(LayoutFrameTest, WindowIdsAreUniqueAndInRange) {
     std::map<int, wxString> seen;
     seen[1002] = wxT("WxTimerMain");
     for (wxWindow* w : Descendants(frame)) {
-        if (w == frame || wxDynamicCast(w, wxTopLevelWindow)) continue; // the dialogs have no id
+        if (w == frame || dynamic_cast<wxTopLevelWindow*>(w)) continue; // the dialogs have no id
         const int id = w->GetId();
         EXPECT_TRUE(id >= 1001 && id <= 2019) << w->GetName() << " has id " << id;
         auto ins = seen.emplace(id, w->GetName());

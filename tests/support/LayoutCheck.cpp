@@ -63,9 +63,9 @@ wxWindow* FindByName(wxWindow* root, const wxString& name) {
 }
 
 wxString ControlText(wxWindow* w) {
-    if (auto* c = wxDynamicCast(w, wxComboBox)) return c->GetValue();
-    if (auto* t = wxDynamicCast(w, wxTextCtrl)) return t->GetValue();
-    if (auto* h = wxDynamicCast(w, wxHyperlinkCtrl)) return h->GetLabel();
+    if (auto* c = dynamic_cast<wxComboBox*>(w)) return c->GetValue();
+    if (auto* t = dynamic_cast<wxTextCtrl*>(w)) return t->GetValue();
+    if (auto* h = dynamic_cast<wxHyperlinkCtrl*>(w)) return h->GetLabel();
     return w->GetLabel();
 }
 
@@ -119,15 +119,15 @@ std::vector<CutText> FindCutTexts(wxWindow* root) {
         if (text.empty()) continue;
         GtkWidget* widget = GTK_WIDGET(w->GetHandle());
         int needed = 0, room = w->GetSize().x;
-        if (wxDynamicCast(w, wxStaticText)) {
+        if (dynamic_cast<wxStaticText*>(w)) {
             needed = w->GetTextExtent(text).x;
             room -= 2 * BorderWidth(w->GetWindowStyleFlag());
-        } else if (wxDynamicCast(w, wxCheckBox) || wxDynamicCast(w, wxButton) ||
-                   wxDynamicCast(w, wxToggleButton)) {
+        } else if (dynamic_cast<wxCheckBox*>(w) || dynamic_cast<wxButton*>(w) ||
+                   dynamic_cast<wxToggleButton*>(w)) {
             needed = NaturalWidth(widget); // label plus the toolkit's own indicator and padding
-        } else if (wxDynamicCast(w, wxStaticBox)) {
+        } else if (dynamic_cast<wxStaticBox*>(w)) {
             needed = w->GetTextExtent(text).x + 16; // the title starts inset and ends before the corner
-        } else if (wxDynamicCast(w, wxComboBox)) {
+        } else if (dynamic_cast<wxComboBox*>(w)) {
             // The entry shares the box with the drop-down button.
             GtkWidget* entry = gtk_bin_get_child(GTK_BIN(widget));
             const int button = entry ? NaturalWidth(widget) - NaturalWidth(entry) : 0;
