@@ -145,6 +145,10 @@ public:
     long lE2ParamAnz;
     long lE2WriteParamAnz;
     ComPort_Interface* pComPort;
+    // Set by every log read: true only when the reply came whole (all its
+    // records and the water-change block), so callers can tell a report of
+    // the log from one of a failed read.
+    bool bLogReadOk = false;
 
 private:
     // Opens the port for one command; fails at once when it is already open.
