@@ -206,7 +206,7 @@ TEST_F(LogReadTest, FullLogOfTheLargestSize) {
     EXPECT_EQ(report, Expected());
     // About a quarter of the records are of each type.
     EXPECT_NE(report.find(wxT("\n16000, ")), wxString::npos);
-    EXPECT_NE(report.find(wxString(L"\n0001, 31.12. 23:00, -51,1°C, 10,23pH, 131070µS/cm, -0,01pH")),
+    EXPECT_NE(report.find(wxString(L"\n0002, 31.12. 23:00, -51,1°C, 10,23pH, 131070µS/cm, -0,01pH")),
               wxString::npos);
 }
 

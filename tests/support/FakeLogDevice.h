@@ -52,7 +52,7 @@ public:
     static Bytes NoWaterChanges() { return Bytes(16, 0xFF); }
 
     // The largest number of records a reply can carry.
-    static const long kMaxRecords = 65535;
+    static constexpr long kMaxRecords = 65535;
 
     // Installs the two handlers on fc; the log starts empty, the water-change
     // block unset (0xFF).
