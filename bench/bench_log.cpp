@@ -6,6 +6,7 @@
 #include "FakeLogDevice.h"
 #include "Korvane-Interface.h"
 #include "LogReport.h"
+#include "LogSamples.h"
 
 namespace {
 // In use from the heap, large mapped blocks included.
@@ -35,7 +36,7 @@ KORVANE_BENCH(LogBench) {
 
     // The report alone, from the reply's bytes.
     Bytes reply = log.ReplyData();
-    LogReportInputs in = {5, 11, 2014, 17, 45, 44, wxT("Korvane+-001"), false, 0, 0, 0, 0, 0, 8192};
+    LogReportInputs in = MixedLogInputs();
     ms = BenchTimeMs(
         [&] {
             return !BuildLogReport(in, reply.data(), static_cast<long>(reply.size()), k).empty();

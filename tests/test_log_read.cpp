@@ -1,16 +1,14 @@
 // Korvane_ReadExtE2 and Korvane_ResetExtE2 against the fake controller.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
-#include <string>
 
 #include "FakeController.h"
 #include "FakeLogDevice.h"
 #include "Korvane-E2Names.h"
 #include "Korvane-Interface.h"
 #include "LogReport.h"
+#include "LogSamples.h"
 #include "RecordingReporter.h"
 #include "platform/TimeSource.h"
 
@@ -18,15 +16,6 @@ using Fault = FakeController::Fault;
 using Log = FakeLogDevice;
 
 namespace {
-wxString Golden(const char* name) {
-    std::string f = __FILE__;
-    std::ifstream in(f.substr(0, f.find_last_of('/')) + "/golden/" + name, std::ios::binary);
-    EXPECT_TRUE(in.good()) << "missing golden file " << name;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return wxString::FromUTF8(ss.str().c_str());
-}
-
 class FixedTime : public TimeSource {
 public:
     wxDateTime Now() override { return wxDateTime(5, wxDateTime::Nov, 2014, 17, 45, 44); }
@@ -45,37 +34,15 @@ protected:
         SetTimeSource(&clock);
         k->lComTimeOut = 30;
         reporter.onMessage = [this] { EXPECT_FALSE(k->pComPort->IsOpen()) << "box over an open port"; };
-        // The device of the mixed example (see the golden files).
-        k->lE2Values[E2_OP_CONFIG] = 0xD8; // bit 5 clear: no optional sensor
-        k->lE2Values[E2_SYSRUNHOURS] = 1234;
-        k->lE2Values[E2_RTC_TIME_OFFS] = 0xFFF1;
-        const char* ident = "Korvane+-001";
-        for (int i = 0; i < 12; ++i) k->lE2Values[E2_APPIDENT + i] = ident[i];
-        k->ucHwConfig = 0x2B;
-        k->ucFwBuild = 0x85;
-        k->lCpuDevId = (0x61 << 5) | 5;
-        k->lLogMaxAnz = 8192;
+        SetMixedLogDevice(*k);
         k->lLogAnz = 77;
     }
     void TearDown() override { SetTimeSource(nullptr); }
 
     // The report the builder makes of the device's current log.
     wxString Expected() {
-        LogReportInputs in;
-        in.iDay = 5;
-        in.iMonth = 11;
-        in.iYear = 2014;
-        in.iHour = 17;
-        in.iMinute = 45;
-        in.iSecond = 44;
-        in.sIdent = wxT("Korvane+-001");
+        LogReportInputs in = MixedLogInputs();
         in.bOptionFitted = (k->lE2Values[E2_OP_CONFIG] & 0x20) != 0;
-        in.lRunHours = 1234;
-        in.lRtcOffset = 0xFFF1;
-        in.ucHwConfig = 0x2B;
-        in.ucFwBuild = 0x85;
-        in.lCpuDevId = (0x61 << 5) | 5;
-        in.lLogMaxAnz = 8192;
         Bytes data = log.ReplyData();
         return BuildLogReport(in, data.data(), static_cast<long>(data.size()), *k);
     }
@@ -111,13 +78,23 @@ TEST_F(LogReadTest, EmptyLog) {
     wxString report = k->Korvane_ReadExtE2(port, false);
     EXPECT_TRUE(k->bLogReadOk);
     EXPECT_EQ(k->lLogAnz, 0);
-    EXPECT_EQ(report, Golden("log_failed.txt")); // title and configuration only
+    EXPECT_EQ(report, LogGolden("log_failed.txt")); // title and configuration only
+}
+
+TEST_F(LogReadTest, IdentFromTheImageTrimmed) {
+    const unsigned char ident[12] = {' ', ' ', 'T', 'a', 'n', 'k', ' ', 0xDC, ' ', ' ', ' ', ' '};
+    for (int i = 0; i < 12; ++i) k->lE2Values[E2_APPIDENT + i] = ident[i];
+    wxString report = k->Korvane_ReadExtE2(port, false);
+    EXPECT_TRUE(report.StartsWith(wxString(L"Langzeitprotokoll vom 05.11.2014 um 17:45:44 des "
+                                           L"Gerätes: Tank \u00DC\n\nKorvane System-Konfiguration "
+                                           L":\n  Kennung :\tTank \u00DC\n")))
+        << report;
 }
 
 TEST_F(LogReadTest, RawFormDumpsTheReply) {
     wxString report = k->Korvane_ReadExtE2(port, true);
     EXPECT_TRUE(k->bLogReadOk);
-    EXPECT_EQ(report, Golden("log_raw_empty.txt"));
+    EXPECT_EQ(report, LogGolden("log_raw_empty.txt"));
 
     // Records are dumped, not decoded.
     log.AddRandom(40, 3);
@@ -130,7 +107,7 @@ TEST_F(LogReadTest, RawFormDumpsTheReply) {
 }
 
 TEST_F(LogReadTest, FailedReadsDecodeNothing) {
-    const wxString failed = Golden("log_failed.txt");
+    const wxString failed = LogGolden("log_failed.txt");
     // A good read first, so the port's buffers hold a whole log.
     log.AddRandom(64, 5);
     k->Korvane_ReadExtE2(port, false);
@@ -184,7 +161,7 @@ TEST_F(LogReadTest, PortThatDoesNotOpen) {
     wxString report = k->Korvane_ReadExtE2(wxT("/dev/korvane-no-such-port"), false);
     EXPECT_FALSE(k->bLogReadOk);
     EXPECT_EQ(k->lLogAnz, 77);
-    EXPECT_EQ(report, Golden("log_failed.txt"));
+    EXPECT_EQ(report, LogGolden("log_failed.txt"));
     EXPECT_TRUE(reporter.messages.empty());
 }
 

@@ -1,76 +1,18 @@
 // The log report's text, built from reply bytes without a port.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
-#include <string>
 
 #include "platform/Cp1252.h"
 #include "FakeLogDevice.h"
 #include "Korvane-Interface.h"
 #include "LogReport.h"
+#include "LogSamples.h"
 #include "RecordingReporter.h"
 
 using Log = FakeLogDevice;
 
 namespace {
-std::string GoldenDir() {
-    std::string f = __FILE__;
-    return f.substr(0, f.find_last_of('/')) + "/golden/";
-}
-
-wxString Golden(const char* name) {
-    std::ifstream in(GoldenDir() + name, std::ios::binary);
-    EXPECT_TRUE(in.good()) << "missing golden file " << name;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return wxString::FromUTF8(ss.str().c_str());
-}
-
-// The inputs of the mixed example: 05.11.2014 17:45:44, a PIC18F4620 at
-// 40 MHz with the MCP clock, 64 kB of log memory.
-LogReportInputs MixedInputs() {
-    LogReportInputs in;
-    in.iDay = 5;
-    in.iMonth = 11;
-    in.iYear = 2014;
-    in.iHour = 17;
-    in.iMinute = 45;
-    in.iSecond = 44;
-    in.sIdent = wxT("Korvane+-001");
-    in.bOptionFitted = false;
-    in.lRunHours = 1234;
-    in.lRtcOffset = 0xFFF1;
-    in.ucHwConfig = 0x2B;
-    in.ucFwBuild = 0x85;
-    in.lCpuDevId = (0x61 << 5) | 5;
-    in.lLogMaxAnz = 8192;
-    return in;
-}
-
-Bytes MixedReply() {
-    std::vector<Bytes> r = {
-        Log::Record(Log::Mess{{1, 4, 1}, -284, 755, 1234, 4095}),
-        Log::Record(Log::Status{{5, 4, 12}, 28, 4, 0x41, 0x40, 0}),
-        Log::Record(Log::Mess{{1, 4, 2}, -25, 376, 0, 5}),
-        Log::Record(Log::Dimmer{{3, 12, 8}, 15, {50, 0, 0, 100, 0, 0}}),
-        Bytes{0xFF, 0x61, 1, 2, 3, 4, 5, 6},
-        Log::Record(Log::Dimmer{{3, 12, 8}, 16, {0, 0, 0, 0, 0, 0}}),
-        Log::Record(Log::System{{5, 6, 7}, 8, 9, 37, 0, 1000}),
-        Bytes{0x15, 0x00, 1, 2, 3, 4, 5, 6},
-        Log::Record(Log::System{{5, 6, 7}, 10, 0, 38, 0x81, 1001}),
-        Log::Record(Log::Status{{5, 4, 12}, 30, 0, 0xFF, 0xBF, 0xFFFF}),
-        Log::Record(Log::Mess{{1, 4, 0}, 35, 700, 2, 2048}),
-    };
-    Bytes ww;
-    for (const Bytes& e : {Log::WaterChange(1, 7, 14, 0, 0, 2), Log::WaterChangeRaw(0xFFFF, 0xFFFF),
-                           Log::WaterChange(1, 1, 15, 12, 0, 0), // after the PC's year
-                           Log::WaterChange(31, 12, 13, 23, 59, 58)})
-        ww.insert(ww.end(), e.begin(), e.end());
-    return Log::Reply(r, ww);
-}
-
 class LogReportTest : public ::testing::Test {
 protected:
     RecordingReporter reporter;
@@ -80,7 +22,7 @@ protected:
         return BuildLogReport(in, reply.data(), static_cast<long>(reply.size()), *k);
     }
     wxString Report(const std::vector<Bytes>& records, bool optionFitted = false) {
-        LogReportInputs in = MixedInputs();
+        LogReportInputs in = MixedLogInputs();
         in.bOptionFitted = optionFitted;
         return Report(in, Log::Reply(records, Log::NoWaterChanges()));
     }
@@ -101,29 +43,17 @@ wxString TemperatureLine(const wxString& report) {
 }
 
 TEST_F(LogReportTest, MixedLogMatchesGolden) {
-    wxString report = Report(MixedInputs(), MixedReply());
-    EXPECT_EQ(report, Golden("log_mixed.txt"));
+    wxString report = Report(MixedLogInputs(), MixedLogReply());
+    EXPECT_EQ(report, LogGolden("log_mixed.txt"));
     // Everything in it survives the log file's code page.
     EXPECT_EQ(cp1252::Decode(cp1252::Encode(report)), report);
     EXPECT_TRUE(reporter.messages.empty());
 }
 
 TEST_F(LogReportTest, OptionSensorLogMatchesGolden) {
-    LogReportInputs in;
-    in.iDay = 1;
-    in.iMonth = 2;
-    in.iYear = 2015;
-    in.iHour = 3;
-    in.iMinute = 4;
-    in.iSecond = 5;
-    in.sIdent = wxString(L"Aquarium-\u00DC1");
-    in.bOptionFitted = true;
-    in.lRunHours = 0;
-    in.lRtcOffset = 15;
-    in.ucHwConfig = 0;
-    in.ucFwBuild = 0;
-    in.lCpuDevId = 0;
-    in.lLogMaxAnz = 0;
+    // 01.02.2015 03:04:05, optional sensor, clock offset +1,5 s, every
+    // hardware bit clear.
+    LogReportInputs in = {1, 2, 2015, 3, 4, 5, wxString(L"Aquarium-\u00DC1"), true, 0, 15, 0, 0, 0, 0};
     std::vector<Bytes> r = {
         Log::Record(Log::Mess{{1, 5, 10}, 0, 0, 0, 4095}),
         Log::Record(Log::Mess{{1, 5, 11}, 284, 1023, 131070, 0}),
@@ -132,12 +62,12 @@ TEST_F(LogReportTest, OptionSensorLogMatchesGolden) {
         Log::Record(Log::Mess{{1, 5, 10}, 285, 377, 2, 1}),
         Log::Record(Log::Status{{1, 5, 10}, 0, 59, 0, 0, 0x1000}),
     };
-    EXPECT_EQ(Report(in, Log::Reply(r, Log::NoWaterChanges())), Golden("log_option.txt"));
+    EXPECT_EQ(Report(in, Log::Reply(r, Log::NoWaterChanges())), LogGolden("log_option.txt"));
 }
 
 TEST_F(LogReportTest, NothingDecodedGivesTitleAndConfiguration) {
-    const wxString golden = Golden("log_failed.txt");
-    LogReportInputs in = MixedInputs();
+    const wxString golden = LogGolden("log_failed.txt");
+    LogReportInputs in = MixedLogInputs();
     EXPECT_EQ(BuildLogReport(in, nullptr, 0, *k), golden) << "no reply";
 
     Bytes empty = Log::Reply({}, Log::NoWaterChanges());
@@ -147,14 +77,14 @@ TEST_F(LogReportTest, NothingDecodedGivesTitleAndConfiguration) {
     EXPECT_EQ(Report(in, one), golden) << "a single data byte";
 
     // A short reply decodes nothing, whatever lies behind it in memory.
-    Bytes full = MixedReply();
+    Bytes full = MixedLogReply();
     EXPECT_EQ(BuildLogReport(in, full.data(), static_cast<long>(full.size()) - 1, *k), golden);
     EXPECT_EQ(BuildLogReport(in, full.data(), 2 + 8 * 3, *k), golden);
 
     // Bytes after the water-change block are ignored.
     full.push_back(0x44);
     full.push_back(0x09);
-    EXPECT_EQ(Report(in, full), Golden("log_mixed.txt"));
+    EXPECT_EQ(Report(in, full), LogGolden("log_mixed.txt"));
 
     // The raw form of a failed read.
     wxString config = golden.substr(golden.find(wxT("\n\nKorvane System-Konfiguration")));
@@ -307,7 +237,7 @@ TEST_F(LogReportTest, SystemEvents) {
 }
 
 TEST_F(LogReportTest, ConfigurationBlockVariants) {
-    LogReportInputs in = MixedInputs();
+    LogReportInputs in = MixedLogInputs();
     struct Case {
         long offset;
         const wchar_t* text;
