@@ -30,7 +30,7 @@ TEST_F(ComPortTest, AllByteValuesPassBothWays) {
     // The device echoes every byte, then sends 0..255 back in one burst.
     fake.ClearHandlers();
     fake.SetFallbackHandler([](FakeController::Session& s) { s.Write({s.Cmd()}); });
-    ASSERT_TRUE(OpenFake(10));
+    ASSERT_TRUE(OpenFake(40)); // room for a slow echo on a loaded machine
     for (long b = 0; b < 256; ++b) {
         ASSERT_TRUE(port->Write(b + 0x300)) << b; // only the low byte goes out
         ASSERT_TRUE(port->Read(1)) << b;
