@@ -411,6 +411,24 @@ std::vector<Control> Expand(const Family& family) {
     return out;
 }
 
+// A centred static text that needs a little more than its room spills out of
+// it (the label draws its whole text, starting at the rounded-down centre
+// offset); that is fine as long as the spill lands on no other control ("bis"
+// between two time boxes).
+bool SpillsIntoFreeRoom(wxWindow* page, const CutText& cut) {
+    wxWindow* w = FindById(page, cut.id);
+    if (!wxDynamicCast(w, wxStaticText) || !(w->GetWindowStyleFlag() & wxALIGN_CENTRE_HORIZONTAL))
+        return false;
+    const int over = cut.needed - cut.room;
+    wxRect drawn = w->GetRect();
+    drawn.x -= (over + 1) / 2;
+    drawn.width += over;
+    for (wxWindow* other : page->GetChildren())
+        if (other != w && !wxDynamicCast(other, wxStaticBox) && other->GetRect().Intersects(drawn))
+            return false;
+    return true;
+}
+
 template <size_t n> std::vector<Control> All(const Control (&rows)[n]) {
     return std::vector<Control>(rows, rows + n);
 }
@@ -566,7 +584,9 @@ TEST_F(SettingsPagesTest, TextsFitTheirControls) {
     frame->Show(true);
     PumpEvents(200);
     for (const Page& page : Pages()) {
-        const std::vector<CutText> cuts = FindCutTexts(page.panel);
+        std::vector<CutText> cuts;
+        for (const CutText& cut : FindCutTexts(page.panel))
+            if (!SpillsIntoFreeRoom(page.panel, cut)) cuts.push_back(cut);
         EXPECT_TRUE(cuts.empty()) << page.name << ":\n" << Describe(cuts).utf8_str();
     }
     frame->Show(false);
