@@ -417,14 +417,14 @@ std::vector<Control> Expand(const Family& family) {
 // between two time boxes).
 bool SpillsIntoFreeRoom(wxWindow* page, const CutText& cut) {
     wxWindow* w = FindById(page, cut.id);
-    if (!wxDynamicCast(w, wxStaticText) || !(w->GetWindowStyleFlag() & wxALIGN_CENTRE_HORIZONTAL))
+    if (!dynamic_cast<wxStaticText*>(w) || !(w->GetWindowStyleFlag() & wxALIGN_CENTRE_HORIZONTAL))
         return false;
     const int over = cut.needed - cut.room;
     wxRect drawn = w->GetRect();
     drawn.x -= (over + 1) / 2;
     drawn.width += over;
     for (wxWindow* other : page->GetChildren())
-        if (other != w && !wxDynamicCast(other, wxStaticBox) && other->GetRect().Intersects(drawn))
+        if (other != w && !dynamic_cast<wxStaticBox*>(other) && other->GetRect().Intersects(drawn))
             return false;
     return true;
 }
@@ -524,20 +524,20 @@ TEST_F(SettingsPagesTest, StartStates) {
             EXPECT_EQ(!disabled.count(id), w->IsEnabled()) << id;
             EXPECT_EQ(!hidden.count(id), w->IsShown()) << id;
             EXPECT_FALSE(w->GetToolTip()) << id;
-            if (auto* check = wxDynamicCast(w, wxCheckBox)) {
+            if (auto* check = dynamic_cast<wxCheckBox*>(w)) {
                 EXPECT_FALSE(check->Is3State()) << id;
                 EXPECT_EQ(ticked.count(id) == 1, check->GetValue()) << id;
             }
-            if (auto* combo = wxDynamicCast(w, wxComboBox)) {
+            if (auto* combo = dynamic_cast<wxComboBox*>(w)) {
                 wxArrayString want;
                 if (loopCounts.count(id))
                     for (const wchar_t* e : {L"0", L"1", L"2", L"3"}) want.Add(e);
                 EXPECT_EQ(want, combo->GetStrings()) << id;
             }
-            if (auto* toggle = wxDynamicCast(w, wxToggleButton)) {
+            if (auto* toggle = dynamic_cast<wxToggleButton*>(w)) {
                 EXPECT_FALSE(toggle->GetValue()) << id;
             }
-            auto* validator = wxDynamicCast(w->GetValidator(), wxTextValidator);
+            auto* validator = dynamic_cast<wxTextValidator*>(w->GetValidator());
             if (numericOnly.count(id)) {
                 ASSERT_TRUE(validator) << id;
                 EXPECT_EQ(long(wxFILTER_NUMERIC), validator->GetStyle()) << id;
