@@ -8,11 +8,14 @@
 #include <wx/panel.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/settings.h>
 #include <wx/tglbtn.h>
 #include <wx/valtext.h>
 #include <array>
+#include <iterator>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "Korvane-ControlFrm.h"
@@ -515,6 +518,8 @@ TEST_F(SettingsPagesTest, StartStates) {
     const std::set<int> loopCounts = {1916, 1917, 1919};           // entries given at creation
     const std::set<int> numericOnly = {1170, 1171};              // the conductivity alarm limits
 
+    auto describe = [](const wxFont& font) { return std::string(font.GetNativeFontInfoDesc().utf8_str()); };
+    const std::string guiFont = describe(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     for (const Page& page : Pages()) {
         SCOPED_TRACE(page.name);
         for (const Control& c : page.controls) {
@@ -524,6 +529,10 @@ TEST_F(SettingsPagesTest, StartStates) {
             EXPECT_EQ(!disabled.count(id), w->IsEnabled()) << id;
             EXPECT_EQ(!hidden.count(id), w->IsShown()) << id;
             EXPECT_FALSE(w->GetToolTip()) << id;
+            // No font or colour of its own: the system's GUI font and colours.
+            EXPECT_EQ(guiFont, describe(w->GetFont())) << id;
+            EXPECT_FALSE(w->UseBackgroundColour()) << id;
+            EXPECT_FALSE(w->UseForegroundColour()) << id;
             if (auto* check = dynamic_cast<wxCheckBox*>(w)) {
                 EXPECT_FALSE(check->Is3State()) << id;
                 EXPECT_EQ(ticked.count(id) == 1, check->GetValue()) << id;
