@@ -120,10 +120,10 @@ std::vector<CutText> FindCutTexts(wxWindow* root) {
         GtkWidget* widget = GTK_WIDGET(w->GetHandle());
         int needed = 0, room = w->GetSize().x;
         if (dynamic_cast<wxStaticText*>(w)) {
-            needed = w->GetTextExtent(text).x;
+            needed = GTK_IS_LABEL(widget) ? NaturalWidth(widget) : w->GetTextExtent(text).x;
             room -= 2 * BorderWidth(w->GetWindowStyleFlag());
         } else if (dynamic_cast<wxCheckBox*>(w) || dynamic_cast<wxButton*>(w) ||
-                   dynamic_cast<wxToggleButton*>(w)) {
+                   dynamic_cast<wxToggleButton*>(w) || dynamic_cast<wxHyperlinkCtrl*>(w)) {
             needed = NaturalWidth(widget); // label plus the toolkit's own indicator and padding
         } else if (dynamic_cast<wxStaticBox*>(w)) {
             needed = w->GetTextExtent(text).x + 16; // the title starts inset and ends before the corner

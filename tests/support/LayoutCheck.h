@@ -44,8 +44,8 @@ struct CutText {
     int needed; // pixels the text (with the control's own decoration) needs
     int room;   // pixels the control gives it
 };
-// Every cut text of the static texts, buttons, check boxes, group box titles
-// and combo box values below root.
+// Every cut text of the static texts, buttons, check boxes, links, group box
+// titles and combo box values below root.
 std::vector<CutText> FindCutTexts(wxWindow* root);
 wxString Describe(const std::vector<CutText>& cuts);
 
