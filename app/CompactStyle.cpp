@@ -1,16 +1,16 @@
 #include "CompactStyle.h"
 
 #include <gtk/gtk.h>
+#include <wx/window.h>
 
 namespace {
 // Small font, thin padding and no minimum heights, so a 21-pixel combo box,
 // a 19-pixel button and a 17-pixel check box show their text. At 7 points the
 // sans-serif face is about as wide as the labels' room allows: "Sommerzeit"
-// in a 72-pixel check box, "Kommunikations - TimeOut :" in 135 pixels. Letters
-// a little closer together let "Dimmer :" fit its 42 pixels.
+// in a 72-pixel check box, "Kommunikations - TimeOut :" in 135 pixels.
 const char kCompactCss[] =
     "* { -gtk-outline-radius: 0; }\n"
-    "label { letter-spacing: -0.3px; }\n"
+    "label.korvane-tight { letter-spacing: -1px; }\n"
     "button { padding: 0 2px; min-height: 0; min-width: 0; }\n"
     "button label { padding: 0; margin: 0; }\n"
     "entry { padding: 0 2px; min-height: 0; }\n"
@@ -39,4 +39,9 @@ void ApplyCompactStyle() {
     gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider),
                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(provider);
+}
+
+void TightenLetters(wxWindow* label) {
+    gtk_style_context_add_class(gtk_widget_get_style_context(GTK_WIDGET(label->GetHandle())),
+                                "korvane-tight");
 }

@@ -4,3 +4,8 @@
 #pragma once
 
 void ApplyCompactStyle();
+
+class wxWindow;
+// Sets a label's letters a little closer, for the few texts that the default
+// sans-serif face makes wider than their room ("Dimmer :" in 42 pixels).
+void TightenLetters(wxWindow* label);

@@ -8,6 +8,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "CompactStyle.h"
 #include "LayoutKit.h"
 
 namespace {
@@ -117,11 +118,12 @@ struct LightColumn {
     int x, w;
     const wchar_t* text; // nullptr: the light's direction letter
     long style;
+    bool tight = false;
 };
 const LightColumn kLightColumns[10] = {
     {"RunHours", 298, 36, L"65535", kit::kValue},
     {"RunHoursEinheit", 337, 20, L"Std.", kit::kLeft},
-    {"Dim", 362, 42, L"Dimmer :", kit::kRight},
+    {"Dim", 362, 42, L"Dimmer :", kit::kRight, true},
     {"DimAnz", 406, 22, L"100", kit::kValue},
     {"DimEinheit", 429, 10, L"%", kit::kLeft},
     {"DimStat", 440, 10, nullptr, kit::kLeft},
@@ -209,9 +211,10 @@ void Korvane_ControlFrm::CreatePageStatus(wxPanel* page) {
         for (int c = 0; c < 10; ++c) {
             const LightColumn& col = kLightColumns[c];
             const int w = (n == 3 && c == 1) ? 24 : col.w; // light 3's unit is wider
-            this->*row.texts[c] = kit::Text(
+            wxStaticText* text = this->*row.texts[c] = kit::Text(
                 page, row.ids[c], col.text ? col.text : kLightDirections[n - 1], col.x, y, w, 19, col.style,
                 wxString::Format(wxT("WxStaticTextStatusDimmerLicht%i"), n) + wxString::FromAscii(col.suffix));
+            if (col.tight) TightenLetters(text);
         }
     }
 
