@@ -12,6 +12,7 @@
 // Each builder lives in its own file, app/Korvane-ControlFrm-<Name>.cpp.
 #pragma once
 #include <wx/wx.h>
+#include <wx/hyperlink.h>
 
 #include "Korvane-ControlRecords.h"
 
@@ -51,6 +52,88 @@ public:
     ~Korvane_ControlFrm() override;
 
     void OnClose(wxCloseEvent& event);
+
+    // Event handlers, bound by window id in the event table. Grouped by the
+    // file under logic/ that holds their bodies.
+    // Main timer and serial port (PollAndPort)
+    void WxTimerMainTimer(wxTimerEvent& event);
+    void WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWertUpdated(wxCommandEvent& event);
+    void WxToggleButtonSetupPCInterfaceComPortUSBIPClick(wxCommandEvent& event);
+    void WxButtonSetupPCInterfaceComPortAutoSetClick(wxCommandEvent& event);
+    void WxComboBoxSetupPCInterfaceComPortWertUpdated(wxCommandEvent& event);
+    // Configuration commands (ConfigCommands)
+    void WxButtonSetupPICKommunikationWriteConfigClick(wxCommandEvent& event);
+    void WxButtonSetupPICKommunikationReadConfigClick(wxCommandEvent& event);
+    void WxButtonSetupPICKommunikationTimeSetClick(wxCommandEvent& event);
+    void WxComboBoxSetupPICKommunikationCfgCommTimerOutWertUpdated(wxCommandEvent& event);
+    void WxButtonSetupPICKommunikationKennungWertClick(wxCommandEvent& event);
+    void WxComboBoxSetupPICKommunikationTimeSetFunctionUpdated(wxCommandEvent& event);
+    void WxButtonSetupPICApplicationsControlTempKalibExecClick(wxCommandEvent& event);
+    // Configuration files (ConfigFiles)
+    void WxButtonSetupPICKommunikationLoadConfigClick(wxCommandEvent& event);
+    void WxButtonSetupPICKommunikationSaveConfigClick(wxCommandEvent& event);
+    // Value lists and option sensor kinds (ValueLists)
+    void WxCheckBoxSetupPICApplicationsControlSetDimValsAsProzentClick(wxCommandEvent& event);
+    void WxComboBoxSetupPICHardwareOptionNameUpdated(wxCommandEvent& event);
+    // Enabling rules (Enabling)
+    void WxCheckBoxSetupPICEinstellungenAutoDayLightClick(wxCommandEvent& event);
+    void WxCheckBoxSetupPICHardwareMondLichtClick(wxCommandEvent& event);
+    void WxCheckBoxSetupPICHardwareOptionClick(wxCommandEvent& event);
+    void WxCheckBoxSetupPICHardwareLWClick(wxCommandEvent& event);
+    void WxCheckBoxSetupPICHardwarePHClick(wxCommandEvent& event);
+    void WxCheckBoxSetupPICHardwareTwoHeatersClick(wxCommandEvent& event);
+    void WxCheckBoxTimersTimer1IntervallAvailClick(wxCommandEvent& event);
+    void WxCheckBoxTimersTimer2IntervallAvailClick(wxCommandEvent& event);
+    void WxCheckBoxTimersTimer3IntervallAvailClick(wxCommandEvent& event);
+    void WxCheckBoxTimersTimer4IntervallAvailClick(wxCommandEvent& event);
+    void WxCheckBoxTimersTimer5IntervallAvailClick(wxCommandEvent& event);
+    void WxCheckBoxTimersTimer6IntervallAvailClick(wxCommandEvent& event);
+    void WxCheckBoxTimersTimer1AvailClick(wxCommandEvent& event);
+    void WxCheckBoxTimersTimer2AvailClick(wxCommandEvent& event);
+    void WxCheckBoxTimersTimer3AvailClick(wxCommandEvent& event);
+    void WxCheckBoxTimersTimer4AvailClick(wxCommandEvent& event);
+    void WxCheckBoxTimersTimer5AvailClick(wxCommandEvent& event);
+    void WxCheckBoxTimersTimer6AvailClick(wxCommandEvent& event);
+    void WxCheckBoxDimmerLicht1LichtPauseClick(wxCommandEvent& event);
+    void WxCheckBoxDimmerLicht2LichtPauseClick(wxCommandEvent& event);
+    void WxCheckBoxDimmerLicht3LichtPauseClick(wxCommandEvent& event);
+    void WxCheckBoxDimmerLicht4LichtPauseClick(wxCommandEvent& event);
+    void WxCheckBoxDimmerLicht5LichtPauseClick(wxCommandEvent& event);
+    void WxCheckBoxDimmerLicht6LichtPauseClick(wxCommandEvent& event);
+    void WxCheckBoxDimmerLicht1DimBarClick(wxCommandEvent& event);
+    void WxCheckBoxDimmerLicht2DimBarClick(wxCommandEvent& event);
+    void WxCheckBoxDimmerLicht3DimBarClick(wxCommandEvent& event);
+    void WxCheckBoxDimmerLicht4DimBarClick(wxCommandEvent& event);
+    void WxCheckBoxDimmerLicht5DimBarClick(wxCommandEvent& event);
+    void WxCheckBoxDimmerLicht6DimBarClick(wxCommandEvent& event);
+    void wxCheckBoxDimmerLicht1AvailClick(wxCommandEvent& event);
+    void wxCheckBoxDimmerLicht2AvailClick(wxCommandEvent& event);
+    void wxCheckBoxDimmerLicht3AvailClick(wxCommandEvent& event);
+    void wxCheckBoxDimmerLicht4AvailClick(wxCommandEvent& event);
+    void wxCheckBoxDimmerLicht5AvailClick(wxCommandEvent& event);
+    void wxCheckBoxDimmerLicht6AvailClick(wxCommandEvent& event);
+    // Minimum/maximum pairs, time boxes, switching events (MinMax)
+    void WxComboBoxUpdatedValidateChoiceTimer(wxCommandEvent& event);
+    void WxComboBoxUpdatedValidateChoiceDimmer(wxCommandEvent& event);
+    void WxComboBoxUpdatedValidateChoiceMinMaxTable(wxCommandEvent& event);
+    void WxComboBoxSchalterSchaltleisteSteckdoseSchaltEventWertUpdated(wxCommandEvent& event);
+    // Flow-pump page (Stroemung)
+    void WxCheckBoxStreamPumpControlUpdateDisplayEvent(wxCommandEvent& event);
+    // Log page (LogPage)
+    void WxButtonProtokollResetClick(wxCommandEvent& event);
+    void WxButtonProtokollClearClick(wxCommandEvent& event);
+    void WxToggleButtonProtokollEditClick(wxCommandEvent& event);
+    void WxButtonProtokollLoadClick(wxCommandEvent& event);
+    void WxButtonProtokollSaveClick(wxCommandEvent& event);
+    void WxButtonProtokollReadClick(wxCommandEvent& event);
+    // Socket and light names (Names)
+    void WxButtonStatusLichtClick(wxCommandEvent& event);
+    void WxButtonStatusSchaltleisteDoseClick(wxCommandEvent& event);
+    // Status-page commands and the About link (StatusCommands)
+    void WxComboBoxStatusSignaleCommandUpdated(wxCommandEvent& event);
+    void WxButtonStatusSignaleStatusUpdateClick(wxCommandEvent& event);
+    void WxHyperLinkCtrlAbouteMailHyperLink(wxHyperlinkEvent& event);
+    // end event handlers
 
     // One light's status-page controls.
     struct StatusDimmerBlock {

@@ -1,0 +1,10 @@
+// The Protokoll page: reading, loading, saving and resetting the log.
+// Empty until the log page is built.
+#include "Korvane-ControlFrm.h"
+
+void Korvane_ControlFrm::WxButtonProtokollResetClick(wxCommandEvent& event) {}
+void Korvane_ControlFrm::WxButtonProtokollClearClick(wxCommandEvent& event) {}
+void Korvane_ControlFrm::WxToggleButtonProtokollEditClick(wxCommandEvent& event) {}
+void Korvane_ControlFrm::WxButtonProtokollLoadClick(wxCommandEvent& event) {}
+void Korvane_ControlFrm::WxButtonProtokollSaveClick(wxCommandEvent& event) {}
+void Korvane_ControlFrm::WxButtonProtokollReadClick(wxCommandEvent& event) {}

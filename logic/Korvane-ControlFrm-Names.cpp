@@ -1,0 +1,6 @@
+// Renaming sockets and lights from their status-page buttons.
+// Empty until names are built.
+#include "Korvane-ControlFrm.h"
+
+void Korvane_ControlFrm::WxButtonStatusLichtClick(wxCommandEvent& event) {}
+void Korvane_ControlFrm::WxButtonStatusSchaltleisteDoseClick(wxCommandEvent& event) {}
