@@ -178,6 +178,59 @@ public:
     // and the control records.
     void CreateObjectLists();
 
+    // ---- Value lists, commands, option kinds and enabling rules ----
+    // The start-up's list loads, in their order: the numeric lists, the clock
+    // offset's text, the fixed lists, the option kind, the command box.
+    void CreateValueLists();
+    // Replaces the box's list and chooses its text: entry `index` (from 1),
+    // -1 the last, anything else the first. A null list empties the box.
+    void Set_wxComboBoxChoiceTable(wxComboBox* combo, wxArrayString* list, int index);
+    // Loads the numeric list into the box, building it in a free slot of
+    // NumTables the first time; the slot, or -1 when all are taken.
+    int Create_wxArrayTableNums(wxComboBox* combo, float fFrom, float fTo, float fStep, int iWidth,
+                                int iDecimals, int index);
+    void Create_wxArrayTableEvents(wxComboBox* combo);
+    void Create_wxArrayTableWWAktion(wxComboBox* combo);
+    void Create_wxArrayTableTimeSetFunc(wxComboBox* combo);
+    void Create_wxArrayTableProtokollResetItem(wxComboBox* combo);
+    void Create_wxArrayTablePHKalib(wxComboBox* combo);
+    // Brings the dimmer value lists to the scale the percent box asks for.
+    void UpdateDimValsAsProzent();
+    wxString Byte2String(long value, bool toPercent, bool plain, bool toByte);
+    long String2Byte(wxString text, bool percent);
+    // Seconds into sTimeSplitHH, sTimeSplitMM, sTimeSplitSS.
+    void lTimeSplit(long* seconds);
+
+    void Create_StatusCommandTable();
+    void Create_wxArrayTableOption(wxComboBox* combo);
+    // Shows option kind `option` and names the option's controls after it;
+    // acts only with a null value pointer.
+    void ShowSetupPICHardwareOptionNameParams(long option, long* value);
+
+    // Enabling rules; light and timer numbers from 0, false above 5.
+    bool ShowDimmerDisplay(long light);
+    bool ShowDimmerDimbarDisplay(long light);
+    bool ShowDimmerLichtPauseDisplay(long light);
+    bool ShowDimmerLichtPauseDimDisplay(long light);
+    bool ShowTimerDisplay(long timer);
+    void ShowMondlicht();
+    // "Sommerzeit" can be set only while "AutoSommerZ" is off.
+    void ApplySummerTimeRule();
+    void UpdateStatusAnzeigen();
+    void CheckBoxDimmerLicht1DimBarStatus();
+    void CheckBoxDimmerLicht2DimBarStatus();
+    void CheckBoxDimmerLicht3DimBarStatus();
+    void CheckBoxDimmerLicht4DimBarStatus();
+    void CheckBoxDimmerLicht5DimBarStatus();
+    void CheckBoxDimmerLicht6DimBarStatus();
+    void CheckBoxDimmerLicht1Status();
+    void CheckBoxDimmerLicht2Status();
+    void CheckBoxDimmerLicht3Status();
+    void CheckBoxDimmerLicht4Status();
+    void CheckBoxDimmerLicht5Status();
+    void CheckBoxDimmerLicht6Status();
+    // ---- end value lists, commands, option kinds and enabling rules ----
+
     Korvane_Interface* pInterface = nullptr;
     wxStaticBitmap* pStatusBitmap = nullptr;
     StatusCommandBlock* pCommandTable = nullptr;
