@@ -128,6 +128,7 @@ void Korvane_ControlFrm::CreateValueLists() {
     Load(*this, kTempCalibration, 32, {WxComboBoxSetupPICApplicationsControlTempKalibWert});
     Load(*this, kClockOffset, 0, {WxComboBoxSetupPICKommunikationTimeSetOffsetWert});
     SetComboText(WxComboBoxSetupPICKommunikationTimeSetOffsetWert, wxT("0,0"));
+    lDimScale = 255; // the dimmer boxes now hold byte lists
 
     Create_wxArrayTableTimeSetFunc(WxComboBoxSetupPICKommunikationTimeSetFunction);
     Create_wxArrayTableProtokollResetItem(WxComboBoxProtokollResetItem);

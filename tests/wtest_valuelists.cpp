@@ -391,7 +391,7 @@ class DimScaleTest : public StartedFrameTest {
 protected:
     void SetUp() override {
         StartedFrameTest::SetUp();
-        frame->lDimScale = 255; // as the start-up's first-read arming leaves it
+        EXPECT_EQ(255, frame->lDimScale); // the lists show bytes after start-up
         percentBox = frame->WxCheckBoxSetupPICApplicationsControlDimValsAsProzent;
         percentBox->SetValue(false);
     }
