@@ -229,6 +229,9 @@ public:
     void CheckBoxDimmerLicht4Status();
     void CheckBoxDimmerLicht5Status();
     void CheckBoxDimmerLicht6Status();
+    // Whole-set rule handlers that no control is bound to.
+    void WxCheckBoxSensorenPhWertEinstellungenCO2SteuerungClick(wxCommandEvent& event);
+    void WxCheckBoxSetupPICEinstellungenAlarmClick(wxCommandEvent& event);
     // ---- end value lists, commands, option kinds and enabling rules ----
 
     Korvane_Interface* pInterface = nullptr;

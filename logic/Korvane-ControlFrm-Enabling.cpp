@@ -1,40 +1,42 @@
 // Which controls are enabled, following the check boxes that switch a
-// function on or off.
+// function on or off. Each box applies its own rule; the lights and timers
+// have one handler per number.
 #include "Korvane-ControlFrm.h"
 
-void Korvane_ControlFrm::WxCheckBoxSetupPICEinstellungenAutoDayLightClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxSetupPICHardwareMondLichtClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxSetupPICHardwareOptionClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxSetupPICHardwareLWClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxSetupPICHardwarePHClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxSetupPICHardwareTwoHeatersClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxTimersTimer1IntervallAvailClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxTimersTimer2IntervallAvailClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxTimersTimer3IntervallAvailClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxTimersTimer4IntervallAvailClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxTimersTimer5IntervallAvailClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxTimersTimer6IntervallAvailClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxTimersTimer1AvailClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxTimersTimer2AvailClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxTimersTimer3AvailClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxTimersTimer4AvailClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxTimersTimer5AvailClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxTimersTimer6AvailClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxDimmerLicht1LichtPauseClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxDimmerLicht2LichtPauseClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxDimmerLicht3LichtPauseClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxDimmerLicht4LichtPauseClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxDimmerLicht5LichtPauseClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxDimmerLicht6LichtPauseClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxDimmerLicht1DimBarClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxDimmerLicht2DimBarClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxDimmerLicht3DimBarClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxDimmerLicht4DimBarClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxDimmerLicht5DimBarClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxCheckBoxDimmerLicht6DimBarClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::wxCheckBoxDimmerLicht1AvailClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::wxCheckBoxDimmerLicht2AvailClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::wxCheckBoxDimmerLicht3AvailClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::wxCheckBoxDimmerLicht4AvailClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::wxCheckBoxDimmerLicht5AvailClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::wxCheckBoxDimmerLicht6AvailClick(wxCommandEvent& event) {}
+void Korvane_ControlFrm::WxCheckBoxSetupPICEinstellungenAutoDayLightClick(wxCommandEvent& event) {
+    ApplySummerTimeRule();
+}
+void Korvane_ControlFrm::WxCheckBoxSetupPICHardwareMondLichtClick(wxCommandEvent& event) { UpdateStatusAnzeigen(); }
+void Korvane_ControlFrm::WxCheckBoxSetupPICHardwareOptionClick(wxCommandEvent& event) { UpdateStatusAnzeigen(); }
+void Korvane_ControlFrm::WxCheckBoxSetupPICHardwareLWClick(wxCommandEvent& event) { UpdateStatusAnzeigen(); }
+void Korvane_ControlFrm::WxCheckBoxSetupPICHardwarePHClick(wxCommandEvent& event) { UpdateStatusAnzeigen(); }
+void Korvane_ControlFrm::WxCheckBoxSetupPICHardwareTwoHeatersClick(wxCommandEvent& event) { UpdateStatusAnzeigen(); }
+// Bound to no control.
+void Korvane_ControlFrm::WxCheckBoxSensorenPhWertEinstellungenCO2SteuerungClick(wxCommandEvent& event) {
+    UpdateStatusAnzeigen();
+}
+void Korvane_ControlFrm::WxCheckBoxSetupPICEinstellungenAlarmClick(wxCommandEvent& event) { UpdateStatusAnzeigen(); }
+
+// Light and timer n (1 to 6) apply the rule to index n - 1. The two methods
+// named after a light are reached by no event.
+#define KORVANE_NUMBERED_RULES(n)                                                                  \
+    void Korvane_ControlFrm::wxCheckBoxDimmerLicht##n##AvailClick(wxCommandEvent&) { ShowDimmerDisplay(n - 1); } \
+    void Korvane_ControlFrm::WxCheckBoxDimmerLicht##n##DimBarClick(wxCommandEvent&) {               \
+        ShowDimmerDimbarDisplay(n - 1);                                                            \
+    }                                                                                              \
+    void Korvane_ControlFrm::WxCheckBoxDimmerLicht##n##LichtPauseClick(wxCommandEvent&) {           \
+        ShowDimmerLichtPauseDisplay(n - 1);                                                        \
+    }                                                                                              \
+    void Korvane_ControlFrm::WxCheckBoxTimersTimer##n##AvailClick(wxCommandEvent&) { ShowTimerDisplay(n - 1); } \
+    void Korvane_ControlFrm::WxCheckBoxTimersTimer##n##IntervallAvailClick(wxCommandEvent&) {       \
+        ShowTimerDisplay(n - 1);                                                                   \
+    }                                                                                              \
+    void Korvane_ControlFrm::CheckBoxDimmerLicht##n##DimBarStatus() { ShowDimmerDimbarDisplay(n - 1); } \
+    void Korvane_ControlFrm::CheckBoxDimmerLicht##n##Status() { ShowDimmerLichtPauseDisplay(n - 1); }
+KORVANE_NUMBERED_RULES(1)
+KORVANE_NUMBERED_RULES(2)
+KORVANE_NUMBERED_RULES(3)
+KORVANE_NUMBERED_RULES(4)
+KORVANE_NUMBERED_RULES(5)
+KORVANE_NUMBERED_RULES(6)
+#undef KORVANE_NUMBERED_RULES

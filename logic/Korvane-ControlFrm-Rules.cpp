@@ -200,15 +200,3 @@ void Korvane_ControlFrm::UpdateStatusAnzeigen() {
     ShowMondlicht();
     for (long timer = 0; timer < 6; ++timer) ShowTimerDisplay(timer);
 }
-
-// Kept for callers that name the light in the method; no event reaches them.
-#define KORVANE_LIGHT_RULE_METHODS(n)                                                              \
-    void Korvane_ControlFrm::CheckBoxDimmerLicht##n##DimBarStatus() { ShowDimmerDimbarDisplay(n - 1); } \
-    void Korvane_ControlFrm::CheckBoxDimmerLicht##n##Status() { ShowDimmerLichtPauseDisplay(n - 1); }
-KORVANE_LIGHT_RULE_METHODS(1)
-KORVANE_LIGHT_RULE_METHODS(2)
-KORVANE_LIGHT_RULE_METHODS(3)
-KORVANE_LIGHT_RULE_METHODS(4)
-KORVANE_LIGHT_RULE_METHODS(5)
-KORVANE_LIGHT_RULE_METHODS(6)
-#undef KORVANE_LIGHT_RULE_METHODS
