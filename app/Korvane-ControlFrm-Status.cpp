@@ -10,54 +10,40 @@
 
 #include "CompactStyle.h"
 #include "LayoutKit.h"
+#include "LayoutRows.h"
+
+#define M KORVANE_ROW_MEMBER
 
 namespace {
 using F = Korvane_ControlFrm;
 #define MEMBER(m) &F::m, #m
 
-struct BoxSpec {
-    wxStaticBox* F::*member;
-    int id;
-    const wchar_t* title;
-    int x, y, w, h;
+const rows::Row kBoxes[] = {
+    {M(WxStaticBoxStatusMesswerte), 1011, L"Messwerte", 5, 5, 210, 129},
+    {M(WxStaticBoxStatusSchaltleiste1), 1012, L"Schaltleiste1", 220, 5, 95, 129},
+    {M(WxStaticBoxStatusSchaltleiste2), 1013, L"Schaltleiste2", 320, 5, 95, 129},
+    {M(WxStaticBoxStatusSchaltleiste3), 1014, L"Schaltleiste3", 420, 5, 95, 129},
+    {M(WxStaticBoxStatusEingaenge), 1015, L"Eingänge", 520, 5, 95, 129},
+    {M(WxStaticBoxStatusSignale), 1016, L"Signale", 5, 134, 210, 221},
+    {M(WxStaticBoxStatusKommando), 1638, L"Kommando", 10, 312, 200, 38},
+    {M(WxStaticBoxStatusLichtDimmer), 1066, L"Licht - Dimmer", 220, 134, 395, 221},
 };
 
-struct TextSpec {
-    wxStaticText* F::*member;
-    const char* name;
-    int id;
-    const wchar_t* text;
-    int x, y, w, h;
-    long style;
-};
-
-const BoxSpec kBoxes[] = {
-    {&F::WxStaticBoxStatusMesswerte, 1011, L"Messwerte", 5, 5, 210, 129},
-    {&F::WxStaticBoxStatusSchaltleiste1, 1012, L"Schaltleiste1", 220, 5, 95, 129},
-    {&F::WxStaticBoxStatusSchaltleiste2, 1013, L"Schaltleiste2", 320, 5, 95, 129},
-    {&F::WxStaticBoxStatusSchaltleiste3, 1014, L"Schaltleiste3", 420, 5, 95, 129},
-    {&F::WxStaticBoxStatusEingaenge, 1015, L"Eingänge", 520, 5, 95, 129},
-    {&F::WxStaticBoxStatusSignale, 1016, L"Signale", 5, 134, 210, 221},
-    {&F::WxStaticBoxStatusKommando, 1638, L"Kommando", 10, 312, 200, 38},
-    {&F::WxStaticBoxStatusLichtDimmer, 1066, L"Licht - Dimmer", 220, 134, 395, 221},
-};
-const BoxSpec kMoonBox = {&F::WxStaticBoxStatusMondstatus, 1897, L"Mondstatus", 225, 312, 385, 38};
-
-const TextSpec kMesswerte[] = {
-    {MEMBER(WxStaticTextStatusMesswerteZeit), 1428, L"17:45:44", 10, 21, 75, 19, kit::kLamp},
-    {MEMBER(WxStaticTextStatusMesswerteDatum), 1496, L"Do, 01.November 2012", 88, 21, 122, 19, kit::kLamp},
-    {MEMBER(WxStaticTextStatusMesswerteTe), 1050, L"Temperatur :", 20, 44, 75, 19, kit::kRight},
-    {MEMBER(WxStaticTextStatusMesswerteTeWert), 1095, L"28,4 ", 100, 44, 75, 19, kit::kValue},
-    {MEMBER(WxStaticTextStatusMesswerteTeEinheit), 1099, L"°C", 178, 44, 20, 19, kit::kLeft},
-    {MEMBER(WxStaticTextStatusMesswertePh), 1051, L"pH-Wert :", 20, 66, 75, 19, kit::kRight},
-    {MEMBER(WxStaticTextStatusMesswertePhWert), 1096, L"7,55 ", 100, 66, 75, 19, kit::kValue},
-    {MEMBER(WxStaticTextStatusMesswertePhEinheit), 1630, L"pH", 178, 66, 20, 19, kit::kLeft},
-    {MEMBER(WxStaticTextStatusMesswerteLw), 1052, L"Leitwert :", 20, 88, 75, 19, kit::kRight},
-    {MEMBER(WxStaticTextStatusMesswerteLwWert), 1097, L"999999 ", 100, 88, 75, 19, kit::kValue},
-    {MEMBER(WxStaticTextStatusMesswerteLwEinheit), 1100, L"µS", 178, 88, 20, 19, kit::kLeft},
-    {MEMBER(WxStaticTextStatusMesswerteOp), 1053, L"Option :", 10, 110, 85, 19, kit::kRight},
-    {MEMBER(WxStaticTextStatusMesswerteOpWert), 1098, L"9999,99 ", 100, 110, 75, 19, kit::kValue},
-    {MEMBER(WxStaticTextStatusMesswerteOpEinheit), 1101, L"mV", 178, 110, 20, 19, kit::kLeft},
+const rows::Row kMesswerte[] = {
+    {M(WxStaticTextStatusMesswerteZeit), 1428, L"17:45:44", 10, 21, 75, 19, kit::kLamp},
+    {M(WxStaticTextStatusMesswerteDatum), 1496, L"Do, 01.November 2012", 88, 21, 122, 19, kit::kLamp},
+    {M(WxStaticTextStatusMesswerteTe), 1050, L"Temperatur :", 20, 44, 75, 19, kit::kRight},
+    {M(WxStaticTextStatusMesswerteTeWert), 1095, L"28,4 ", 100, 44, 75, 19, kit::kValue},
+    {M(WxStaticTextStatusMesswerteTeEinheit), 1099, L"°C", 178, 44, 20, 19, kit::kLeft},
+    {M(WxStaticTextStatusMesswertePh), 1051, L"pH-Wert :", 20, 66, 75, 19, kit::kRight},
+    {M(WxStaticTextStatusMesswertePhWert), 1096, L"7,55 ", 100, 66, 75, 19, kit::kValue},
+    {M(WxStaticTextStatusMesswertePhEinheit), 1630, L"pH", 178, 66, 20, 19, kit::kLeft},
+    {M(WxStaticTextStatusMesswerteLw), 1052, L"Leitwert :", 20, 88, 75, 19, kit::kRight},
+    {M(WxStaticTextStatusMesswerteLwWert), 1097, L"999999 ", 100, 88, 75, 19, kit::kValue},
+    {M(WxStaticTextStatusMesswerteLwEinheit), 1100, L"µS", 178, 88, 20, 19, kit::kLeft},
+    {M(WxStaticTextStatusMesswerteOp), 1053, L"Option :", 10, 110, 85, 19, kit::kRight},
+    {M(WxStaticTextStatusMesswerteOpWert), 1098, L"9999,99 ", 100, 110, 75, 19, kit::kValue},
+    {M(WxStaticTextStatusMesswerteOpEinheit), 1101, L"mV", 178, 110, 20, 19, kit::kLeft},
 };
 
 // Socket buttons, strip by strip; their names and ids follow from strip and socket.
@@ -158,28 +144,31 @@ const LightRow kLights[6] = {
 };
 #undef LIGHT_TEXTS
 
-const TextSpec kMoon[] = {
-    {MEMBER(WxStaticTextStatusSignaleMoonStatPhase), 1904, L"Phase :", 230, 327, 40, 19, kit::kRight},
-    {MEMBER(WxStaticTextStatusSignaleMoonStatPhaseWert), 1905, L"100", 270, 327, 22, 19, kit::kRight},
-    {MEMBER(WxStaticTextStatusSignaleMoonStatPhaseEinheit), 1906, L"%", 293, 327, 10, 19, kit::kLeft},
-    {MEMBER(WxStaticTextStatusSignaleMoonStatPhaseText), 1910, L"VOLL", 304, 327, 40, 19, kit::kCentre},
-    {MEMBER(WxStaticTextStatusSignaleMoonStatIllumn), 1907, L"Licht :", 345, 327, 30, 19, kit::kRight},
-    {MEMBER(WxStaticTextStatusSignaleMoonStatIllumnWert), 1908, L"100", 375, 327, 22, 19, kit::kRight},
-    {MEMBER(WxStaticTextStatusSignaleMoonStatIllumnEinheit), 1909, L"%", 397, 327, 10, 19, kit::kLeft},
+// Created after the first light texts.
+const rows::Row kMoon[] = {
+    {M(WxStaticBoxStatusMondstatus), 1897, L"Mondstatus", 225, 312, 385, 38},
+    {M(WxStaticTextStatusSignaleMoonStatPhase), 1904, L"Phase :", 230, 327, 40, 19, kit::kRight},
+    {M(WxStaticTextStatusSignaleMoonStatPhaseWert), 1905, L"100", 270, 327, 22, 19, kit::kRight},
+    {M(WxStaticTextStatusSignaleMoonStatPhaseEinheit), 1906, L"%", 293, 327, 10, 19, kit::kLeft},
+    {M(WxStaticTextStatusSignaleMoonStatPhaseText), 1910, L"VOLL", 304, 327, 40, 19, kit::kCentre},
+    {M(WxStaticTextStatusSignaleMoonStatIllumn), 1907, L"Licht :", 345, 327, 30, 19, kit::kRight},
+    {M(WxStaticTextStatusSignaleMoonStatIllumnWert), 1908, L"100", 375, 327, 22, 19, kit::kRight},
+    {M(WxStaticTextStatusSignaleMoonStatIllumnEinheit), 1909, L"%", 397, 327, 10, 19, kit::kLeft},
+};
+
+const rows::Row kCommand[] = {
+    {M(WxButtonStatusSignaleCommandExec), 1231, L"Ausführen :", 15, 327, 65, 19},
+    {M(WxComboBoxStatusSignaleCommandChoice), 1637, L"Status-Update", 85, 325, 120, 21},
 };
 #undef MEMBER
 } // namespace
 
 void Korvane_ControlFrm::CreatePageStatus(wxPanel* page) {
-    auto box = [&](const BoxSpec& b) {
-        this->*b.member = kit::Box(page, b.id, b.title, b.x, b.y, b.w, b.h);
+    auto lamp = [&](const LampSpec& l, int x, int y, int w) {
+        this->*l.member = kit::Text(page, l.id, l.text, x, y, w, 19, kit::kLamp, wxString::FromAscii(l.name));
     };
-    auto text = [&](const TextSpec& t) {
-        this->*t.member = kit::Text(page, t.id, t.text, t.x, t.y, t.w, t.h, t.style,
-                                    wxString::FromAscii(t.name));
-    };
-    for (const BoxSpec& b : kBoxes) box(b);
-    for (const TextSpec& t : kMesswerte) text(t);
+    rows::Build(*this, page, kBoxes);
+    rows::Build(*this, page, kMesswerte);
 
     for (int k = 1; k <= 3; ++k)
         for (int j = 1; j <= 4; ++j) {
@@ -189,19 +178,12 @@ void Korvane_ControlFrm::CreatePageStatus(wxPanel* page) {
                             230 + 100 * (k - 1), 27 + 26 * (j - 1), 75, 19,
                             wxString::Format(wxT("WxButtonStatusSchaltleiste%iDose%i"), k, j));
         }
-    for (int n = 0; n < 4; ++n)
-        text({kInputs[n].member, kInputs[n].name, kInputs[n].id, kInputs[n].text, 530, 27 + 26 * n, 75,
-              19, kit::kLamp});
+    for (int n = 0; n < 4; ++n) lamp(kInputs[n], 530, 27 + 26 * n, 75);
     static const int kSignalX[3] = {9, 77, 145};
-    for (int i = 0; i < 24; ++i)
-        text({kSignals[i].member, kSignals[i].name, kSignals[i].id, kSignals[i].text, kSignalX[i % 3],
-              151 + 20 * (i / 3), 65, 19, kit::kLamp});
+    for (int i = 0; i < 24; ++i) lamp(kSignals[i], kSignalX[i % 3], 151 + 20 * (i / 3), 65);
 
-    WxButtonStatusSignaleCommandExec = kit::Button(page, 1231, L"Ausführen :", 15, 327, 65, 19,
-                                                   wxT("WxButtonStatusSignaleCommandExec"));
+    rows::Build(*this, page, kCommand);
     WxButtonStatusSignaleCommandExec->SetBackgroundColour(wxColour(128, 255, 255));
-    WxComboBoxStatusSignaleCommandChoice = kit::Combo(page, 1637, wxT("Status-Update"), 85, 325, 120, 21,
-                                                      wxT("WxComboBoxStatusSignaleCommandChoice"));
 
     for (int n = 1; n <= 6; ++n) {
         const LightRow& row = kLights[n - 1];
@@ -218,6 +200,5 @@ void Korvane_ControlFrm::CreatePageStatus(wxPanel* page) {
         }
     }
 
-    box(kMoonBox);
-    for (const TextSpec& t : kMoon) text(t);
+    rows::Build(*this, page, kMoon);
 }

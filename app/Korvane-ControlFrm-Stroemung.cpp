@@ -9,22 +9,18 @@
 #include <wx/stattext.h>
 
 #include "LayoutKit.h"
+#include "LayoutRows.h"
+
+#define M KORVANE_ROW_MEMBER
 
 namespace {
 using F = Korvane_ControlFrm;
 
-struct BoxSpec {
-    wxStaticBox* F::*member;
-    int id;
-    const wchar_t* title;
-    int x, y, w, h;
+const rows::Row kOuterBoxes[] = {
+    {M(WxStaticBoxStreamPumpenleistung), 1955, L"Pumpenleistung", 5, 5, 610, 140},
+    {M(WxStaticBoxStreamWaveControl), 1956, L"Wellenkontrolle für Pumpen 3 und 4", 5, 260, 300, 95},
+    {M(WxStaticBoxStreamOptions), 1957, L"Strömungsoptionen", 315, 155, 300, 200},
 };
-const BoxSpec kOuterBoxes[] = {
-    {&F::WxStaticBoxStreamPumpenleistung, 1955, L"Pumpenleistung", 5, 5, 610, 140},
-    {&F::WxStaticBoxStreamWaveControl, 1956, L"Wellenkontrolle für Pumpen 3 und 4", 5, 260, 300, 95},
-    {&F::WxStaticBoxStreamOptions, 1957, L"Strömungsoptionen", 315, 155, 300, 200},
-};
-const BoxSpec kPumpControlBox = {&F::WxStaticBoxStreamPumpControl, 1987, L"Pumpenkontrolle", 5, 155, 300, 95};
 
 // Per pump: its box, enable box, the two power values and their texts.
 struct PumpSpec {
@@ -47,66 +43,41 @@ const PumpSpec kPumps[4] = {
 };
 #undef PUMP_MEMBERS
 
-struct CheckSpec {
-    wxCheckBox* F::*member;
-    const char* name;
-    int id;
-    const wchar_t* text;
-    int x, y, w, h;
-};
-struct ComboSpec {
-    wxComboBox* F::*member;
-    const char* name;
-    int id;
-    const wchar_t* text;
-    int x, y, w, h;
-};
-struct TextSpec {
-    wxStaticText* F::*member;
-    const char* name;
-    int id;
-    const wchar_t* text;
-    int x, y, w, h;
-    long style;
-};
-#define MEMBER(m) &F::m, #m
+const wxChar* const kModes[] = {wxT("Nur Puls"), wxT("Intervall"), wxT("Sequentiell")};
 
-// Pumpenkontrolle and wave control, then the options.
-const ComboSpec kCombos[] = {
-    {MEMBER(WxComboBoxStreamPumpControlFlowZeitWert), 1988, L"0,30", 20, 180, 75, 21},
-    {MEMBER(WxComboBoxStreamPumpControlFlowRampZeitWert), 1991, L"0,00", 20, 215, 75, 21},
-    {MEMBER(WxComboBoxStreamWaveControlZeitWert), 1985, L"0,30", 20, 320, 75, 21},
-    {MEMBER(WxComboBoxStreamOptionsStormCycleDaysWert), 1998, L"0", 415, 257, 45, 21},
-    {MEMBER(WxComboBoxStreamOptionsStormCycleHoursWert), 2000, L"0", 495, 257, 45, 21},
-    {MEMBER(WxComboBoxStreamOptionsIntervallStundenWert), 2002, L"00", 325, 290, 35, 21},
-    {MEMBER(WxComboBoxStreamOptionsIntervallMinutenWert), 2004, L"00", 365, 290, 35, 21},
-    {MEMBER(WxComboBoxStreamOptionsSequencialSecondsWert), 2006, L"00", 325, 320, 60, 21},
+// The pump control box, then its controls and the wave control's, then the
+// options.
+const rows::Row kControls[] = {
+    {M(WxStaticBoxStreamPumpControl), 1987, L"Pumpenkontrolle", 5, 155, 300, 95},
+    {M(WxComboBoxStreamPumpControlFlowZeitWert), 1988, L"0,30", 20, 180, 75, 21},
+    {M(WxComboBoxStreamPumpControlFlowRampZeitWert), 1991, L"0,00", 20, 215, 75, 21},
+    {M(WxComboBoxStreamWaveControlZeitWert), 1985, L"0,30", 20, 320, 75, 21},
+    {M(WxComboBoxStreamOptionsStormCycleDaysWert), 1998, L"0", 415, 257, 45, 21},
+    {M(WxComboBoxStreamOptionsStormCycleHoursWert), 2000, L"0", 495, 257, 45, 21},
+    {M(WxComboBoxStreamOptionsIntervallStundenWert), 2002, L"00", 325, 290, 35, 21},
+    {M(WxComboBoxStreamOptionsIntervallMinutenWert), 2004, L"00", 365, 290, 35, 21},
+    {M(WxComboBoxStreamOptionsSequencialSecondsWert), 2006, L"00", 325, 320, 60, 21},
+    {M(WxCheckBoxStreamPumpControlFlowRandom), 1990, L"Zufalls-FlowPuls", 200, 180, 100, 17},
+    {M(WxCheckBoxStreamWaveControlOn), 1983, L"Wellen-Kontrolle EIN", 20, 285, 130, 17},
+    {M(WxCheckBoxStreamWaveControlInvers), 1984, L"Wellen-Kontrolle Invers", 160, 285, 130, 17},
+    {M(WxCheckBoxStreamOptionsNightMode), 1995, L"Nacht-Modus verwenden", 325, 210, 140, 17},
+    {M(WxCheckBoxStreamOptionsMinFlow4OffPumps), 1996, L"MinFlow für ausgeschaltete Pumpen verwenden", 325, 235, 250, 17},
+    {M(WxCheckBoxStreamOptionsStormCycleOn), 1997, L"Sturm-Zyklus :", 325, 260, 85, 17},
+    {M(WxStaticTextStreamPumpControlFlowZeitText), 1989, L"Sekunden FlowPuls", 100, 182, 95, 17, kit::kLeft},
+    {M(WxStaticTextStreamPumpControlFlowRampZeitText), 1992, L"Sekunden FlowRamp", 100, 217, 105, 17, kit::kLeft},
+    {M(WxStaticTextStreamWaveControlZeitText), 1986, L"Sekunden Wellenintervall", 100, 322, 125, 17, kit::kLeft},
+    {M(WxStaticTextStreamOptionsModusText), 1994, L"Pumpen-Modus :", 325, 182, 85, 17, kit::kLeft},
+    {M(WxStaticTextStreamOptionsStormCycleDaysText), 1999, L"Tage", 465, 260, 30, 17, kit::kLeft},
+    {M(WxStaticTextStreamOptionsStormCycleHoursText), 2001, L"Stunden", 545, 260, 40, 17, kit::kLeft},
+    {M(WxStaticTextStreamOptionsIntervallDelim), 2003, L":", 361, 292, 3, 17, kit::kCentre},
+    {M(WxStaticTextStreamOptionsIntervallText), 2005, L"Zeit für Intervall-Modus in Std:Min", 405, 292, 170, 17, kit::kLeft},
+    {M(WxStaticTextStreamOptionsSequencialSecondsText), 2007, L"Zeit für Sequentiell-Modus in Sekunden", 390, 323, 190, 17, kit::kLeft},
+    {M(WxComboBoxStreamOptionsModusWert), 1993, L"Nur Puls", 410, 180, 80, 21, 0, 0, rows::Entries(kModes)},
 };
-const CheckSpec kChecks[] = {
-    {MEMBER(WxCheckBoxStreamPumpControlFlowRandom), 1990, L"Zufalls-FlowPuls", 200, 180, 100, 17},
-    {MEMBER(WxCheckBoxStreamWaveControlOn), 1983, L"Wellen-Kontrolle EIN", 20, 285, 130, 17},
-    {MEMBER(WxCheckBoxStreamWaveControlInvers), 1984, L"Wellen-Kontrolle Invers", 160, 285, 130, 17},
-    {MEMBER(WxCheckBoxStreamOptionsNightMode), 1995, L"Nacht-Modus verwenden", 325, 210, 140, 17},
-    {MEMBER(WxCheckBoxStreamOptionsMinFlow4OffPumps), 1996, L"MinFlow für ausgeschaltete Pumpen verwenden", 325, 235, 250, 17},
-    {MEMBER(WxCheckBoxStreamOptionsStormCycleOn), 1997, L"Sturm-Zyklus :", 325, 260, 85, 17},
-};
-const TextSpec kTexts[] = {
-    {MEMBER(WxStaticTextStreamPumpControlFlowZeitText), 1989, L"Sekunden FlowPuls", 100, 182, 95, 17, kit::kLeft},
-    {MEMBER(WxStaticTextStreamPumpControlFlowRampZeitText), 1992, L"Sekunden FlowRamp", 100, 217, 105, 17, kit::kLeft},
-    {MEMBER(WxStaticTextStreamWaveControlZeitText), 1986, L"Sekunden Wellenintervall", 100, 322, 125, 17, kit::kLeft},
-    {MEMBER(WxStaticTextStreamOptionsModusText), 1994, L"Pumpen-Modus :", 325, 182, 85, 17, kit::kLeft},
-    {MEMBER(WxStaticTextStreamOptionsStormCycleDaysText), 1999, L"Tage", 465, 260, 30, 17, kit::kLeft},
-    {MEMBER(WxStaticTextStreamOptionsStormCycleHoursText), 2001, L"Stunden", 545, 260, 40, 17, kit::kLeft},
-    {MEMBER(WxStaticTextStreamOptionsIntervallDelim), 2003, L":", 361, 292, 3, 17, kit::kCentre},
-    {MEMBER(WxStaticTextStreamOptionsIntervallText), 2005, L"Zeit für Intervall-Modus in Std:Min", 405, 292, 170, 17, kit::kLeft},
-    {MEMBER(WxStaticTextStreamOptionsSequencialSecondsText), 2007, L"Zeit für Sequentiell-Modus in Sekunden", 390, 323, 190, 17, kit::kLeft},
-};
-#undef MEMBER
 } // namespace
 
 void Korvane_ControlFrm::CreatePageStroemung(wxPanel* page) {
-    auto box = [&](const BoxSpec& b) { this->*b.member = kit::Box(page, b.id, b.title, b.x, b.y, b.w, b.h); };
-    for (const BoxSpec& b : kOuterBoxes) box(b);
+    rows::Build(*this, page, kOuterBoxes);
     for (const PumpSpec& p : kPumps)
         this->*p.box = kit::Box(page, p.boxId, wxString::Format(wxT("Pumpe %i"), int(&p - kPumps) + 1),
                                 10 + p.shift, 20, 145, 120);
@@ -123,16 +94,5 @@ void Korvane_ControlFrm::CreatePageStroemung(wxPanel* page) {
                                               75 + p.shift, y + 2, 75, 17, kit::kLeft, stem + wxT("Text"));
         }
     }
-    box(kPumpControlBox); // before the controls it frames
-    for (const ComboSpec& c : kCombos)
-        this->*c.member = kit::Combo(page, c.id, c.text, c.x, c.y, c.w, c.h, wxString::FromAscii(c.name));
-    for (const CheckSpec& c : kChecks)
-        this->*c.member = kit::Check(page, c.id, c.text, c.x, c.y, c.w, c.h, wxString::FromAscii(c.name));
-    for (const TextSpec& t : kTexts)
-        this->*t.member = kit::Text(page, t.id, t.text, t.x, t.y, t.w, t.h, t.style, wxString::FromAscii(t.name));
-
-    const wxString modes[] = {wxT("Nur Puls"), wxT("Intervall"), wxT("Sequentiell")};
-    WxComboBoxStreamOptionsModusWert = kit::Combo(page, 1993, wxT("Nur Puls"), 410, 180, 80, 21,
-                                                  wxT("WxComboBoxStreamOptionsModusWert"), 0,
-                                                  wxArrayString(3, modes));
+    rows::Build(*this, page, kControls); // the box before the controls it frames
 }
