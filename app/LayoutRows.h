@@ -128,12 +128,13 @@ struct FamilyRow {
     const wxChar* otherText = nullptr;
 };
 
-// The six members of a family and the parts of their window names.
-#define KORVANE_FAMILY_MEMBERS(prefix, item)                                                       \
+// The six members prefix<k>item of a family, k = 1 to 6.
+#define KORVANE_SIX_MEMBERS(prefix, item)                                                          \
     std::array{&Korvane_ControlFrm::prefix##1##item, &Korvane_ControlFrm::prefix##2##item,         \
                &Korvane_ControlFrm::prefix##3##item, &Korvane_ControlFrm::prefix##4##item,         \
-               &Korvane_ControlFrm::prefix##5##item, &Korvane_ControlFrm::prefix##6##item},        \
-        wxT(#prefix), wxT(#item)
+               &Korvane_ControlFrm::prefix##5##item, &Korvane_ControlFrm::prefix##6##item}
+// The six members of a family and the parts of their window names.
+#define KORVANE_FAMILY_MEMBERS(prefix, item) KORVANE_SIX_MEMBERS(prefix, item), wxT(#prefix), wxT(#item)
 
 // The top-left corner of family member k's box: two rows of three boxes.
 wxPoint FamilyCorner(int k);
