@@ -1,7 +1,5 @@
 // The status page's command table and the kinds of optional sensor: their
 // lists, and the names and units the option's controls take from the kind.
-#include <algorithm>
-#include <iterator>
 #include <wx/combobox.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -14,34 +12,33 @@
 #include "ValueLists.h"
 
 namespace {
-// Built on the first call of their builders; they live as long as the program.
-StatusCommandBlock CommandTable[11];
-OptionBlock OptionTable[4];
+// They live as long as the program; the window points at them.
+StatusCommandBlock CommandTable[] = {
+    {wxT("Status-Update"), wxT("Status-Update"), 0},
+    {wxT("Save-IniFile"), wxT("Save-IniFile"), 0},
+    {wxT("Taste F1"), wxT("Futterpause"), CMD_KEY_F1},
+    {wxT("Taste F2"), wxT("Wasserwechsel"), CMD_KEY_F2},
+    {wxT("Taste F3"), wxT("Licht-Demo"), CMD_KEY_F3},
+    {wxT("Taste F4"), wxT("DimDisplay"), CMD_KEY_F4},
+    {wxT("Taste F5"), wxT("Sommer/Winterzeit"), CMD_KEY_F5},
+    {wxT("Taste F6"), wxT("Kalibrier-Menue"), CMD_KEY_F6},
+    {wxT("Taste F7"), wxT("Escape"), CMD_KEY_F7},
+    {wxT("Reset WW-Log"), L"WW-Log löschen", CMD_RESET_WWLOG},
+    {wxT("Firmware-Update"), wxT("Reset"), CMD_FIRMWARE_UPDATE},
+};
+// An empty name ends the table.
+OptionBlock OptionTable[] = {
+    {wxT("Redox-Sensor"), wxT("Redox"), wxT("mV")},
+    {wxT("pH-Sensor"), wxT("pH"), wxT("pH")},
+    {wxT("Druck-Sensor"), wxT("Druck"), wxT("mPa")},
+    {wxEmptyString, wxEmptyString, wxEmptyString},
+};
 
 const int kOptionList = 6; // in ArrayTables
 const long kPhOption = 1;
 } // namespace
 
 void Korvane_ControlFrm::Create_StatusCommandTable() {
-    static bool built = false;
-    if (!built) {
-        const StatusCommandBlock rows[] = {
-            {wxT("Status-Update"), wxT("Status-Update"), 0},
-            {wxT("Save-IniFile"), wxT("Save-IniFile"), 0},
-            {wxT("Taste F1"), wxT("Futterpause"), CMD_KEY_F1},
-            {wxT("Taste F2"), wxT("Wasserwechsel"), CMD_KEY_F2},
-            {wxT("Taste F3"), wxT("Licht-Demo"), CMD_KEY_F3},
-            {wxT("Taste F4"), wxT("DimDisplay"), CMD_KEY_F4},
-            {wxT("Taste F5"), wxT("Sommer/Winterzeit"), CMD_KEY_F5},
-            {wxT("Taste F6"), wxT("Kalibrier-Menue"), CMD_KEY_F6},
-            {wxT("Taste F7"), wxT("Escape"), CMD_KEY_F7},
-            {wxT("Reset WW-Log"), L"WW-Log löschen", CMD_RESET_WWLOG},
-            {wxT("Firmware-Update"), wxT("Reset"), CMD_FIRMWARE_UPDATE},
-        };
-        static_assert(std::size(rows) == std::size(CommandTable), "one row per command");
-        std::copy(std::begin(rows), std::end(rows), CommandTable);
-        built = true;
-    }
     pCommandTable = CommandTable;
     wxArrayString names;
     for (const StatusCommandBlock& row : CommandTable) names.Add(row.sCmdName);
@@ -53,14 +50,6 @@ void Korvane_ControlFrm::Create_wxArrayTableOption(wxComboBox* combo) {
     wxArrayString& names = ArrayTables[kOptionList];
     if (names.empty()) {
         if (lOptionAnz == 0) {
-            static bool built = false;
-            if (!built) {
-                OptionTable[0] = {wxT("Redox-Sensor"), wxT("Redox"), wxT("mV")};
-                OptionTable[1] = {wxT("pH-Sensor"), wxT("pH"), wxT("pH")};
-                OptionTable[2] = {wxT("Druck-Sensor"), wxT("Druck"), wxT("mPa")};
-                OptionTable[3] = {wxEmptyString, wxEmptyString, wxEmptyString};
-                built = true;
-            }
             pOptionTable = OptionTable;
             while (!pOptionTable[lOptionAnz].sOptionName.empty()) ++lOptionAnz;
         }
