@@ -177,13 +177,18 @@ bool SaveScreenshot(wxWindow* w, const wxString& file) {
     return ok;
 }
 
-Korvane_ControlFrm* NewLayoutFrame(const wxString& appDir) {
+namespace {
+Korvane_ControlFrm* NewFrame(bool startUp, const wxString& appDir) {
     Korvane_ControlFrm::BuildOptions options;
-    options.bStartUp = false;
+    options.bStartUp = startUp;
     options.sAppDir = appDir.empty() ? wxString::FromUTF8(KORVANE_BUILD_DIR "/tests/appdir/") : appDir;
     return new Korvane_ControlFrm(nullptr, 1, wxT("Korvane-Control"), wxDefaultPosition,
                                   wxDefaultSize, KORVANE_FRAME_STYLE, options);
 }
+} // namespace
+
+Korvane_ControlFrm* NewLayoutFrame(const wxString& appDir) { return NewFrame(false, appDir); }
+Korvane_ControlFrm* NewStartedFrame() { return NewFrame(true, wxString()); }
 
 void CloseFrame(wxWindow* frame) {
     wxWeakRef<wxWindow> ref(frame);

@@ -60,6 +60,8 @@ bool SaveScreenshot(wxWindow* w, const wxString& file);
 // The main window built up to the end of its layout (no start-up sequence),
 // not shown. appDir empty: a folder of the test's own.
 Korvane_ControlFrm* NewLayoutFrame(const wxString& appDir = wxString());
+// The main window with its start-up sequence, not shown.
+Korvane_ControlFrm* NewStartedFrame();
 // Closes the frame as the close box does and lets the library delete it.
 void CloseFrame(wxWindow* frame);
 
