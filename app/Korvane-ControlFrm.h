@@ -234,6 +234,85 @@ public:
     void WxCheckBoxSetupPICEinstellungenAlarmClick(wxCommandEvent& event);
     // ---- end value lists, commands, option kinds and enabling rules ----
 
+    // Each block below belongs to one file pair under logic/; a block's
+    // methods are declared only here and defined only in its file.
+
+    // ---- Main timer, status poll and serial port (PollAndPort) ----
+    void StartMainTimer(bool first);
+    void InitFirstRead();
+    void ShowSignaleCommand();
+    bool IsComPortOK();
+    void UpdateStatusRead(bool full);
+    bool CreateComPortList();
+    wxString ConnectUSBIPName();
+    void ConnectUSBIP(bool on);
+    // Handlers that talk to the controller, their message boxes included, run
+    // inside one of these; a timer tick that finds one running waits.
+    struct DeviceAction {
+        explicit DeviceAction(Korvane_ControlFrm& f) : frm(f) { ++frm.lDeviceDepth; }
+        ~DeviceAction() { --frm.lDeviceDepth; }
+        DeviceAction(const DeviceAction&) = delete;
+        DeviceAction& operator=(const DeviceAction&) = delete;
+        Korvane_ControlFrm& frm;
+    };
+    long lDeviceDepth = 0;
+    // ---- end main timer, status poll and serial port ----
+
+    // ---- Busy state and status lamp (Busy) ----
+    void SetBusyStatus(bool busy);
+    void ShowBitmap(bool busy);
+    // ---- end busy state ----
+
+    // ---- Status page display (StatusDisplay) ----
+    void UpdateStatusWerte();
+    void SetActiveColor(wxStaticText* text, bool on);
+    void SetActiveColor(wxButton* button, bool on);
+    void SetActiveWarnColor(wxStaticText* text, bool on);
+    void SetMeasureColor(wxStaticText* text, bool enabled, long value, long target, long tolerance);
+    void SetMeasure2Color(wxStaticText* text, bool enabled, long value, long high, long low, long tolerance);
+    // ---- end status page display ----
+
+    // ---- Limit alarms and log-full warning (Alerts) ----
+    bool Chk4Alerts();
+    // ---- end limit alarms ----
+
+    // ---- EEPROM image and settings controls (E2Walk) ----
+    void ShowE2Werte();
+    // false: a typed value does not fit; nothing was changed.
+    bool SaveE2Werte();
+    // ---- end EEPROM image and settings controls ----
+
+    // ---- Configuration commands (ConfigCommands) ----
+    bool IsVersionOK();
+    void ReadE2Config();
+    // ---- end configuration commands ----
+
+    // ---- XML configuration file and configuration load/save (ConfigXml, ConfigFiles) ----
+    bool SaveXMLConfig(wxString fileName, bool progSettings);
+    bool LoadXMLConfig(wxString fileName);
+    // ---- end XML configuration file ----
+
+    // ---- Program settings file (ProgInits) ----
+    void LoadProgInits();
+    void SaveProgInits();
+    // ---- end program settings file ----
+
+    // ---- Socket and light names (Names) ----
+    void Save_UserData();
+    void Load_UserData();
+    // ---- end socket and light names ----
+
+    // ---- Log page (LogPage) ----
+    void ReadProtokoll(bool raw);
+    // true: saved (and, automatic, the log reset).
+    bool SaveProtokoll(bool autoSave);
+    void ResetProtokoll(long selector);
+    // ---- end log page ----
+
+    // ---- Flow-pump page (Stroemung) ----
+    void WxCheckBoxStreamPumpControlUpdateDisplay(bool update);
+    // ---- end flow-pump page ----
+
     Korvane_Interface* pInterface = nullptr;
     wxStaticBitmap* pStatusBitmap = nullptr;
     StatusCommandBlock* pCommandTable = nullptr;

@@ -9,3 +9,6 @@ void Korvane_ControlFrm::WxComboBoxSetupPICKommunikationCfgCommTimerOutWertUpdat
 void Korvane_ControlFrm::WxButtonSetupPICKommunikationKennungWertClick(wxCommandEvent& event) {}
 void Korvane_ControlFrm::WxComboBoxSetupPICKommunikationTimeSetFunctionUpdated(wxCommandEvent& event) {}
 void Korvane_ControlFrm::WxButtonSetupPICApplicationsControlTempKalibExecClick(wxCommandEvent& event) {}
+
+bool Korvane_ControlFrm::IsVersionOK() { return false; }
+void Korvane_ControlFrm::ReadE2Config() {}

@@ -8,3 +8,7 @@ void Korvane_ControlFrm::WxToggleButtonProtokollEditClick(wxCommandEvent& event)
 void Korvane_ControlFrm::WxButtonProtokollLoadClick(wxCommandEvent& event) {}
 void Korvane_ControlFrm::WxButtonProtokollSaveClick(wxCommandEvent& event) {}
 void Korvane_ControlFrm::WxButtonProtokollReadClick(wxCommandEvent& event) {}
+
+void Korvane_ControlFrm::ReadProtokoll(bool raw) {}
+bool Korvane_ControlFrm::SaveProtokoll(bool autoSave) { return false; }
+void Korvane_ControlFrm::ResetProtokoll(long selector) {}

@@ -4,3 +4,6 @@
 
 void Korvane_ControlFrm::WxButtonStatusLichtClick(wxCommandEvent& event) {}
 void Korvane_ControlFrm::WxButtonStatusSchaltleisteDoseClick(wxCommandEvent& event) {}
+
+void Korvane_ControlFrm::Save_UserData() {}
+void Korvane_ControlFrm::Load_UserData() {}

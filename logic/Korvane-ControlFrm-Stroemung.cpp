@@ -2,3 +2,5 @@
 #include "Korvane-ControlFrm.h"
 
 void Korvane_ControlFrm::WxCheckBoxStreamPumpControlUpdateDisplayEvent(wxCommandEvent& event) {}
+
+void Korvane_ControlFrm::WxCheckBoxStreamPumpControlUpdateDisplay(bool update) {}
