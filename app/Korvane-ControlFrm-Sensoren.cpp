@@ -12,10 +12,6 @@
 #define M KORVANE_ROW_MEMBER
 
 namespace {
-using rows::kByOptionSensor;
-using rows::kTyped;
-using rows::ListBy;
-using rows::N;
 using Frm = Korvane_ControlFrm;
 
 // Where a value row's three controls stand in a column: the combo box, its
@@ -48,7 +44,6 @@ struct ValueRow {
     wxStaticText* Frm::*unit;
     const wxChar* unitName;
     int unitId;
-    rows::ValueList list;
     long comboStyle = 0;
     unsigned comboFlags = 0;
     int unitY = 0; // 0: textY
@@ -63,37 +58,37 @@ const rows::Row kTemperaturBoxes[] = {
 const ValueRow kTemperaturValues[] = {
     {kTemperatur, M(WxComboBoxSensorenTemperaturEinstellungenSollTagWert), 1132, wxT("27,0"), 37,
      M(WxStaticTextSensorenTemperaturEinstellungenSollTag), 1117, wxT("Soll Tag :"), 39,
-     M(WxStaticTextSensorenTemperaturEinstellungenSollTagEinheit), 1125, N(0, 51.1f, 0.1f, 2, 1, 0)},
+     M(WxStaticTextSensorenTemperaturEinstellungenSollTagEinheit), 1125},
     {kTemperatur, M(WxComboBoxSensorenTemperaturEinstellungenTagHystWert), 1134, wxT("0,5"), 60,
      M(WxStaticTextSensorenTemperaturEinstellungenTagHyst), 1119, wxT("Tag Hyst :"), 62,
-     M(WxStaticTextSensorenTemperaturEinstellungenTagHystEinheit), 1127, N(0.1f, 12.7f, 0.1f, 1, 1, 0)},
+     M(WxStaticTextSensorenTemperaturEinstellungenTagHystEinheit), 1127},
     {kTemperatur, M(WxComboBoxSensorenTemperaturEinstellungenSollNachtWert), 1133, wxT("26,0"), 83,
      M(WxStaticTextSensorenTemperaturEinstellungenSollNacht), 1118, wxT("Soll Nacht :"), 85,
-     M(WxStaticTextSensorenTemperaturEinstellungenSollNachtEinheit), 1126, N(0, 51.1f, 0.1f, 2, 1, 0)},
+     M(WxStaticTextSensorenTemperaturEinstellungenSollNachtEinheit), 1126},
     {kTemperatur, M(WxComboBoxSensorenTemperaturEinstellungenNachtHystWert), 1879, wxT("0,5"), 106,
      M(WxStaticTextSensorenTemperaturEinstellungenNachtHyst), 1880, wxT("Nacht Hyst:"), 108,
-     M(WxStaticTextSensorenTemperaturEinstellungenNachtHystEinheit), 1881, N(0.1f, 12.7f, 0.1f, 1, 1, 0)},
+     M(WxStaticTextSensorenTemperaturEinstellungenNachtHystEinheit), 1881},
     {kTemperatur, M(WxComboBoxSensorenTemperaturEinstellungenCoolerWert), 1135, wxT("30,0"), 129,
      M(WxStaticTextSensorenTemperaturEinstellungenCooler), 1120, L"Kühler ab :", 131,
-     M(WxStaticTextSensorenTemperaturEinstellungenCoolerEinheit), 1128, N(0, 51.1f, 0.1f, 2, 1, 0)},
+     M(WxStaticTextSensorenTemperaturEinstellungenCoolerEinheit), 1128},
     {kTemperatur, M(WxComboBoxSensorenTemperaturEinstellungenCoolerHystWert), 1158, wxT("0,5"), 152,
      M(WxStaticTextSensorenTemperaturEinstellungenCoolerHyst), 1151, L"Kühl.Hyst :", 154,
-     M(WxStaticTextSensorenTemperaturEinstellungenCoolerHystEinheit), 1232, N(0.1f, 12.7f, 0.1f, 1, 1, 0)},
+     M(WxStaticTextSensorenTemperaturEinstellungenCoolerHystEinheit), 1232},
     {kTemperaturAlarm, M(WxComboBoxSensorenTemperaturAlarmLimitMinOKWert), 1136, wxT("24,0"), 280,
      M(WxStaticTextSensorenTemperaturAlarmLimitMinOK), 1123, wxT("Min.OK :"), 283,
-     M(WxStaticTextSensorenTemperaturAlarmLimitMinOKEinheit), 1129, N(0, 51.1f, 0.1f, 2, 1, 0)},
+     M(WxStaticTextSensorenTemperaturAlarmLimitMinOKEinheit), 1129},
     {kTemperaturAlarm, M(WxComboBoxSensorenTemperaturAlarmLimitMaxOKWert), 1137, wxT("32,0"), 303,
      M(WxStaticTextSensorenTemperaturAlarmLimitMaxOK), 1124, wxT("Max.OK :"), 305,
-     M(WxStaticTextSensorenTemperaturAlarmLimitMaxOKEinheit), 1130, N(0, 51.1f, 0.1f, 2, 1, -1)},
+     M(WxStaticTextSensorenTemperaturAlarmLimitMaxOKEinheit), 1130},
 };
 const rows::Row kTemperaturOthers[] = {
     // Start and end of the night time, hour and minute.
-    {M(WxComboBoxSensorenTemperaturNachtzeitAnfangStunde), 1138, wxT("20"), 60, 208, 35, 21, 0, 0, N(0, 23, 1, 2, 0, 0)},
-    {M(WxComboBoxSensorenTemperaturNachtzeitAnfangMinute), 1139, wxT("00"), 100, 208, 35, 21, 0, 0, N(0, 59, 1, 2, 0, 0)},
+    {M(WxComboBoxSensorenTemperaturNachtzeitAnfangStunde), 1138, wxT("20"), 60, 208, 35, 21, 0, 0},
+    {M(WxComboBoxSensorenTemperaturNachtzeitAnfangMinute), 1139, wxT("00"), 100, 208, 35, 21, 0, 0},
     {M(WxStaticTextSensorenTemperaturNachtzeitAnfang), 1121, wxT("Start :"), 25, 210, 35, 17, kit::kRight},
     {M(WxStaticTextSensorenTemperaturNachtzeitSeparator), 1140, wxT(":"), 97, 210, 3, 17, kit::kCentre},
-    {M(WxComboBoxSensorenTemperaturNachtzeitEndeStunde), 1141, wxT("08"), 60, 231, 35, 21, 0, 0, N(0, 23, 1, 2, 0, 0)},
-    {M(WxComboBoxSensorenTemperaturNachtzeitEndeMinute), 1142, wxT("30"), 100, 231, 35, 21, 0, 0, N(0, 59, 1, 2, 0, 0)},
+    {M(WxComboBoxSensorenTemperaturNachtzeitEndeStunde), 1141, wxT("08"), 60, 231, 35, 21, 0, 0},
+    {M(WxComboBoxSensorenTemperaturNachtzeitEndeMinute), 1142, wxT("30"), 100, 231, 35, 21, 0, 0},
     {M(WxStaticTextSensorenTemperaturNachtzeitEnde), 1122, wxT("Ende :"), 25, 233, 35, 17, kit::kRight},
     {M(WxStaticTextSensorenTemperaturNachtzeitEndeSeparator), 1143, wxT(":"), 97, 233, 3, 17, kit::kCentre},
     {M(WxCheckBoxSensorenTemperaturAlarmgrenzenBeepLo), 1864, wxT("BeepLO"), 20, 328, 55, 17},
@@ -109,32 +104,32 @@ const rows::Row kPhBoxes[] = {
 const ValueRow kPhValues[] = {
     {kPh, M(WxComboBoxSensorenPhWertEinstellungenSollTagWert), 1156, wxT("7,00"), 37,
      M(WxStaticTextSensorenPhWertEinstellungenSollTag), 1147, wxT("Soll Tag :"), 39,
-     M(WxStaticTextSensorenPhWertEinstellungenSollTagEinheit), 1631, N(1, 13.75f, 0.05f, 1, 2, 0)},
+     M(WxStaticTextSensorenPhWertEinstellungenSollTagEinheit), 1631},
     {kPh, M(WxComboBoxSensorenPhWertEinstellungenTagHystWert), 1157, wxT("0,05"), 60,
      M(WxStaticTextSensorenPhWertEinstellungenTagHyst), 1148, wxT("Tag Hyst :"), 62,
-     M(WxStaticTextSensorenPhWertEinstellungenTagHystEinheit), 1632, N(0.05f, 0.75f, 0.05f, 1, 2, 0)},
+     M(WxStaticTextSensorenPhWertEinstellungenTagHystEinheit), 1632},
     {kPh, M(WxComboBoxSensorenPhWertEinstellungenSollNachtWert), 1650, wxT("7,20"), 83,
      M(WxStaticTextSensorenPhWertEinstellungenSollNacht), 1651, wxT("Soll Nacht :"), 85,
-     M(WxStaticTextSensorenPhWertEinstellungenSollNachtEinheit), 1652, N(1, 13.75f, 0.05f, 1, 2, 0)},
+     M(WxStaticTextSensorenPhWertEinstellungenSollNachtEinheit), 1652},
     {kPh, M(WxComboBoxSensorenPhWertEinstellungenNachtHystWert), 1882, wxT("0,15"), 106,
      M(WxStaticTextSensorenPhWertEinstellungenNachtHyst), 1884, wxT("Nacht Hyst:"), 108,
-     M(WxStaticTextSensorenPhWertEinstellungenNachtHystEinheit), 1883, N(0.05f, 0.75f, 0.05f, 1, 2, 0)},
+     M(WxStaticTextSensorenPhWertEinstellungenNachtHystEinheit), 1883},
     {kPhAlkal, M(WxComboBoxSensorenPhWertEinstellungenAlkalWert), 1891, wxT("4,65"), 129,
      M(WxStaticTextSensorenPhWertEinstellungenAlkal), 1892, wxT("alkal.Wert :"), 131,
-     M(WxStaticTextSensorenPhWertEinstellungenAlkalEinheit), 1895, N(1, 13.75f, 0.05f, 1, 2, 0)},
+     M(WxStaticTextSensorenPhWertEinstellungenAlkalEinheit), 1895},
     // The two buffer references.
     {kPh, M(WxComboBoxSensorenPhWertKalibrierungMinRefWert), 1159, wxT("4,01"), 208,
      M(WxStaticTextSensorenPhWertKalibrierungMinRef), 1149, wxT("Min.Ref:"), 210,
-     M(WxStaticTextSensorenPhWertKalibrierungMinRefEinheit), 1633, ListBy("Create_wxArrayTablePHKalib")},
+     M(WxStaticTextSensorenPhWertKalibrierungMinRefEinheit), 1633},
     {kPh, M(WxComboBoxSensorenPhWertKalibrierungMaxRefWert), 1160, wxT("7,01"), 231,
      M(WxStaticTextSensorenPhWertKalibrierungMaxRef), 1150, wxT("Max.Ref:"), 233,
-     M(WxStaticTextSensorenPhWertKalibrierungMaxRefEinheit), 1634, ListBy("Create_wxArrayTablePHKalib")},
+     M(WxStaticTextSensorenPhWertKalibrierungMaxRefEinheit), 1634},
     {kPhAlarm, M(WxComboBoxSensorenPhWertAlarmgrenzenMinOKWert), 1161, wxT("6,50"), 280,
      M(WxStaticTextSensorenPhWertAlarmgrenzenMinOK), 1154, wxT("Min.OK :"), 283,
-     M(WxStaticTextSensorenPhWertAlarmgrenzenMinOKEinheit), 1635, N(1, 13.75f, 0.05f, 1, 2, 0)},
+     M(WxStaticTextSensorenPhWertAlarmgrenzenMinOKEinheit), 1635},
     {kPhAlarm, M(WxComboBoxSensorenPhWertAlarmgrenzenMaxOKWert), 1162, wxT("7,50"), 303,
      M(WxStaticTextSensorenPhWertAlarmgrenzenMaxOK), 1155, wxT("Max.OK :"), 305,
-     M(WxStaticTextSensorenPhWertAlarmgrenzenMaxOKEinheit), 1636, N(1, 13.75f, 0.05f, 1, 2, -1)},
+     M(WxStaticTextSensorenPhWertAlarmgrenzenMaxOKEinheit), 1636},
 };
 const rows::Row kPhOthers[] = {
     {M(WxCheckBoxSensorenPhWertEinstellungenNachtpause), 1153, wxT("Nachtpause"), 167, 149, 80, 18, 0, rows::kTicked},
@@ -155,25 +150,25 @@ const rows::Row kLeitwertBoxes[] = {
 const ValueRow kLeitwertValues[] = {
     {kLeitwert, M(WxComboBoxSensorenLeitwertEinstellungenSollHIWert), 1176, wxT("123456"), 37,
      M(WxStaticTextSensorenLeitwertEinstellungenSollHI), 1175, wxT("Soll-HI :"), 39,
-     M(WxStaticTextSensorenLeitwertEinstellungenSollHIWertEinheit), 1177, kTyped, wxTE_CENTRE},
+     M(WxStaticTextSensorenLeitwertEinstellungenSollHIWertEinheit), 1177, wxTE_CENTRE},
     {kLeitwert, M(WxComboBoxSensorenLeitwertEinstellungenSollLOWert), 1660, wxT("123456"), 60,
      M(WxStaticTextSensorenLeitwertEinstellungenSollLO), 1656, wxT("Soll-LO :"), 62,
-     M(WxStaticTextSensorenLeitwertEinstellungenSollLOWertEinheit), 1657, kTyped},
+     M(WxStaticTextSensorenLeitwertEinstellungenSollLOWertEinheit), 1657},
     {kLeitwert, M(WxComboBoxSensorenLeitwertEinstellungenHystWert), 1661, wxT("123456"), 83,
      M(WxStaticTextSensorenLeitwertEinstellungenHyst), 1658, wxT("Hyst :"), 85,
-     M(WxStaticTextSensorenLeitwertEinstellungenHystEinheit), 1659, kTyped},
+     M(WxStaticTextSensorenLeitwertEinstellungenHystEinheit), 1659},
     {kLeitwert, M(WxComboBoxSensorenLeitwertKalibrierungRefMinWert), 1169, wxT("700"), 208,
      M(WxStaticTextSensorenLeitwertKalibrierungMinRef), 1166, wxT("Min.Ref:"), 210,
-     M(WxStaticTextSensorenLeitwertKalibrierungRefMinEinheit), 1172, kTyped},
+     M(WxStaticTextSensorenLeitwertKalibrierungRefMinEinheit), 1172},
     {kLeitwert, M(WxComboBoxSensorenLeitwertKalibrierungRefMaxWert), 1655, wxT("1413"), 231,
      M(WxStaticTextSensorenLeitwertKalibrierungMaxRef), 1653, wxT("Max.Ref:"), 233,
-     M(WxStaticTextSensorenLeitwertKalibrierungRefMaxEinheit), 1654, kTyped, 0, 0, 231},
+     M(WxStaticTextSensorenLeitwertKalibrierungRefMaxEinheit), 1654, 0, 0, 231},
     {kLeitwert, M(WxComboBoxSensorenLeitwertAlarmgrenzenMinOKWert), 1170, wxT("1200"), 280,
      M(WxStaticTextSensorenLeitwertAlarmgrenzenMinOK), 1167, wxT("Min.OK :"), 283,
-     M(WxStaticTextSensorenLeitwertAlarmgrenzenMinOKEinheit), 1173, kTyped, wxTE_CENTRE, rows::kNumericOnly},
+     M(WxStaticTextSensorenLeitwertAlarmgrenzenMinOKEinheit), 1173, wxTE_CENTRE, rows::kNumericOnly},
     {kLeitwert, M(WxComboBoxSensorenLeitwertAlarmgrenzenMaxOKWert), 1171, wxT("65000"), 303,
      M(WxStaticTextSensorenLeitwertAlarmgrenzenMaxOK), 1168, wxT("Max.OK :"), 305,
-     M(WxStaticTextSensorenLeitwertAlarmgrenzenMaxOKEinheit), 1174, kTyped, wxTE_CENTRE, rows::kNumericOnly},
+     M(WxStaticTextSensorenLeitwertAlarmgrenzenMaxOKEinheit), 1174, wxTE_CENTRE, rows::kNumericOnly},
 };
 const rows::Row kLeitwertOthers[] = {
     {M(WxCheckBoxSensorenLeitwertEinstellungenHiPulsTimer3), 1949, wxT("HiTimr3"), 320, 108, 55, 17},
@@ -201,31 +196,31 @@ const rows::Row kOptionBoxes[] = {
 const ValueRow kOptionValues[] = {
     {kOption, M(WxComboBoxSensorenOptionEinstellungenSollTagWert), 1215, wxT("12345"), 37,
      M(WxStaticTextSensorenOptionEinstellungenSollTag), 1208, wxT("Soll Tag :"), 39,
-     M(WxStaticTextSensorenOptionEinstellungenSollTagEinheit), 1221, kByOptionSensor, wxTE_CENTRE},
+     M(WxStaticTextSensorenOptionEinstellungenSollTagEinheit), 1221, wxTE_CENTRE},
     {kOption, M(WxComboBoxSensorenOptionEinstellungenTagHystWert), 1216, wxT("12345"), 60,
      M(WxStaticTextSensorenOptionEinstellungenTagHyst), 1214, wxT("Tag Hyst :"), 62,
-     M(WxStaticTextSensorenOptionEinstellungenTagHystEinheit), 1222, kByOptionSensor, wxTE_CENTRE},
+     M(WxStaticTextSensorenOptionEinstellungenTagHystEinheit), 1222, wxTE_CENTRE},
     {kOption, M(WxComboBoxSensorenOptionEinstellungenSollNachtWert), 1666, wxT("12345"), 83,
      M(WxStaticTextSensorenOptionEinstellungenSollNacht), 1662, wxT("Soll Nacht :"), 85,
-     M(WxStaticTextSensorenOptionEinstellungenSollNachtEinheit), 1663, kByOptionSensor, wxTE_CENTRE},
+     M(WxStaticTextSensorenOptionEinstellungenSollNachtEinheit), 1663, wxTE_CENTRE},
     {kOption, M(WxComboBoxSensorenOptionEinstellungenNachtHystWert), 1885, wxT("12345"), 106,
      M(WxStaticTextSensorenOptionEinstellungenNachtHyst), 1886, wxT("Nacht Hyst :"), 108,
-     M(WxStaticTextSensorenOptionEinstellungenNachtHystEinheit), 1887, kByOptionSensor, wxTE_CENTRE},
+     M(WxStaticTextSensorenOptionEinstellungenNachtHystEinheit), 1887, wxTE_CENTRE},
     {kOption, M(WxComboBoxSensorenOptionEinstellungenAlkalWert), 1893, wxT("4,25"), 129,
      M(WxStaticTextSensorenOptionEinstellungenAlkal), 1894, wxT("alkal.Wert :"), 131,
-     M(WxStaticTextSensorenOptionEinstellungenAlkalEinheit), 1896, kByOptionSensor},
+     M(WxStaticTextSensorenOptionEinstellungenAlkalEinheit), 1896},
     {kOption, M(WxComboBoxSensorenOptionKalibrierungMinRefWert), 1217, wxT("123456"), 208,
      M(WxStaticTextSensorenOptionKalibrierungMinRef), 1209, wxT("Min.Ref:"), 210,
-     M(WxStaticTextSensorenOptionKalibrierungMinRefEinheit), 1223, kByOptionSensor, wxTE_CENTRE},
+     M(WxStaticTextSensorenOptionKalibrierungMinRefEinheit), 1223, wxTE_CENTRE},
     {kOption, M(WxComboBoxSensorenOptionKalibrierungMaxRefWert), 1218, wxT("123456"), 231,
      M(WxStaticTextSensorenOptionKalibrierungMaxRef), 1210, wxT("Max.Ref:"), 233,
-     M(WxStaticTextSensorenOptionKalibrierungMaxRefEinheit), 1224, kByOptionSensor, wxTE_CENTRE},
+     M(WxStaticTextSensorenOptionKalibrierungMaxRefEinheit), 1224, wxTE_CENTRE},
     {kOption, M(WxComboBoxSensorenOptionAlarmgrenzenMinOKWert), 1219, wxT("123456"), 280,
      M(WxStaticTextSensorenOptionAlarmgrenzenMinOK), 1211, wxT("Min.OK :"), 283,
-     M(WxStaticTextSensorenOptionAlarmgrenzenMinOKEinheit), 1225, kByOptionSensor, wxTE_CENTRE},
+     M(WxStaticTextSensorenOptionAlarmgrenzenMinOKEinheit), 1225, wxTE_CENTRE},
     {kOption, M(WxComboBoxSensorenOptionAlarmgrenzenMaxOKWert), 1220, wxT("123456"), 303,
      M(WxStaticTextSensorenOptionAlarmgrenzenMaxOK), 1212, wxT("Max.OK :"), 305,
-     M(WxStaticTextSensorenOptionAlarmgrenzenMaxOKEinheit), 1226, kByOptionSensor, wxTE_CENTRE},
+     M(WxStaticTextSensorenOptionAlarmgrenzenMaxOKEinheit), 1226, wxTE_CENTRE},
 };
 const rows::Row kOptionOthers[] = {
     {M(WxCheckBoxSensorenOptionEinstellungenNachtpause), 1152, wxT("Nachtpause"), 475, 149, 80, 17},
@@ -251,7 +246,7 @@ const Column kColumns[] = {KORVANE_COLUMN(Temperatur), KORVANE_COLUMN(Ph), KORVA
 void BuildValueRow(Frm& frame, wxWindow* page, const ValueRow& v) {
     const RowColumns& c = v.at;
     const rows::Row three[] = {
-        {v.combo, v.comboName, v.comboId, v.value, c.comboX, v.y, c.comboW, 21, v.comboStyle, v.comboFlags, v.list},
+        {v.combo, v.comboName, v.comboId, v.value, c.comboX, v.y, c.comboW, 21, v.comboStyle, v.comboFlags},
         {v.label, v.labelName, v.labelId, v.labelText, c.labelX, v.textY, c.labelW, 17, kit::kRight},
         {v.unit, v.unitName, v.unitId, c.unit, c.unitX, v.unitY ? v.unitY : v.textY, c.unitW, 17, kit::kLeft},
     };

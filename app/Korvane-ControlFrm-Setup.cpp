@@ -11,8 +11,6 @@
 #define M KORVANE_ROW_MEMBER
 
 namespace {
-using rows::ListBy;
-using rows::N;
 
 // Loop counts of a measurement: the only list given at creation.
 const wxChar* const kLoopCounts[] = {wxT("0"), wxT("1"), wxT("2"), wxT("3")};
@@ -29,21 +27,21 @@ const rows::Row kSetup[] = {
     // Einstellungen: four byte settings, two columns of check boxes.
     {M(WxCheckBoxSetupPICEinstellungenOptIn1Invers), 1187, wxT("OptIn1 Invers"), 180, 30, 85, 17},
     {M(WxCheckBoxSetupPICEinstellungenSommerzeit), 1185, wxT("Sommerzeit"), 270, 30, 72, 17},
-    {M(WxComboBoxSetupPICEinstellungenFutterpauseWert), 1188, wxT("10"), 20, 35, 40, 21, 0, 0, N(0, 255, 1, 2, 0, 0)},
+    {M(WxComboBoxSetupPICEinstellungenFutterpauseWert), 1188, wxT("10"), 20, 35, 40, 21, 0, 0},
     {M(WxStaticTextSetupPICEinstellungenFutterpause), 1189, wxT("Minuten Futterpause"), 65, 38, 110, 17, kit::kLeft},
     {M(WxCheckBoxSetupPICEinstellungenOptIn2Invers), 1854, wxT("OptIn2 Invers"), 180, 45, 85, 17},
     {M(WxCheckBoxSetupPICEinstellungenSysBeeps), 1859, wxT("SysBeeps"), 270, 45, 70, 17},
-    {M(WxComboBoxSetupPICEinstellungenDisplayDimWert), 1857, wxT("05"), 20, 58, 40, 21, 0, 0, N(0, 255, 1, 2, 0, 0)},
+    {M(WxComboBoxSetupPICEinstellungenDisplayDimWert), 1857, wxT("05"), 20, 58, 40, 21, 0, 0},
     {M(WxCheckBoxSetupPICEinstellungenOptIn3Invers), 1855, wxT("OptIn3 Invers"), 180, 60, 85, 17},
     {M(WxCheckBoxSetupPICEinstellungenKeyBeeps), 1860, wxT("KeyBeeps"), 270, 60, 70, 17},
     {M(WxStaticTextSetupPICEinstellungenDisplayDim), 1858, wxT("Minuten DimDisplay"), 65, 61, 110, 17, kit::kLeft},
     {M(WxCheckBoxSetupPICEinstellungenOptIn4Invers), 1856, wxT("OptIn4 Invers"), 180, 75, 85, 17},
     {M(WxCheckBoxSetupPICEinstellungenLogDim), 1861, wxT("LogDimmer"), 270, 75, 70, 17},
-    {M(WxComboBoxSetupPICEinstellungenWarndaysLogFullWert), 1648, wxT("31"), 20, 81, 40, 21, 0, 0, N(0, 31, 1, 2, 0, 0)},
+    {M(WxComboBoxSetupPICEinstellungenWarndaysLogFullWert), 1648, wxT("31"), 20, 81, 40, 21, 0, 0},
     {M(WxStaticTextSetupPICEinstellungenWarndaysLogFull), 1649, wxT("Warntage vor LogVoll"), 65, 84, 110, 17, kit::kLeft},
     {M(WxCheckBoxSetupPICEinstellungenLogVollAlarm), 1863, wxT("LogVoll Alarm"), 180, 90, 85, 17},
     {M(WxCheckBoxSetupPICEinstellungenLogSwitch), 1862, wxT("LogSwitch"), 270, 90, 70, 17},
-    {M(WxComboBoxSetupPICEinstellungenLichtBurnHoursWert), 1235, wxT("255"), 20, 104, 40, 21, 0, 0, N(0, 255, 1, 2, 0, 0)},
+    {M(WxComboBoxSetupPICEinstellungenLichtBurnHoursWert), 1235, wxT("255"), 20, 104, 40, 21, 0, 0},
     {M(WxCheckBoxSetupPICEinstellungenAutoDayLight), 2019, wxT("AutoSommerZ"), 180, 105, 85, 17},
     {M(WxCheckBoxSetupPICEinstellungenLogErrors), 2017, wxT("LogErrors"), 270, 105, 70, 17},
     {M(WxStaticTextSetupPICEinstellungenLichtBurnHours), 1236, L"Stunden für BurnReset", 65, 107, 110, 17, kit::kLeft},
@@ -55,7 +53,7 @@ const rows::Row kSetup[] = {
     {M(WxCheckBoxSetupPICApplicationsControlSoftwareAlarm), 1186, L"Software-Alarm ausführen", 20, 163, 150, 17},
     {M(WxCheckBoxSetupPICApplicationsControlSetTimeWithStatusUpdate), 1627, wxT("Setze Uhrzeit mit StatusUpd."), 180, 163, 155, 17},
     {M(WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm), 1911, wxT("Autosave bei LogVoll-Alarm"), 20, 178, 150, 17},
-    {M(WxComboBoxSetupPICApplicationsControlTempKalibWert), 1928, wxT("000"), 180, 180, 47, 21, 0, 0, N(-3.1f, 3.1f, 0.1f, 2, 1, 32)},
+    {M(WxComboBoxSetupPICApplicationsControlTempKalibWert), 1928, wxT("000"), 180, 180, 47, 21, 0, 0},
     {M(WxButtonSetupPICApplicationsControlTempKalibExec), 1927, wxT("Set TE-SensorKal"), 235, 181, 100, 19},
 
     // Hardware - Ausstattung: the fitted parts; per sensor (pH, conductivity,
@@ -64,29 +62,29 @@ const rows::Row kSetup[] = {
     {M(WxCheckBoxSetupPICHardwarePE), 1622, wxT("Pegelsensor"), 120, 222, 90, 17, 0, rows::kTicked},
     {M(WxCheckBoxSetupPICHardwareDCF), 1183, wxT("DCF-Option"), 20, 242, 90, 17},
     {M(WxStaticTextSetupPICHardwareCalOptions), 1918, wxT("PreWait, Meas, Wdh"), 92, 260, 113, 17, kit::kCentre},
-    {M(WxComboBoxSetupPICHardwarePhPreDelay), 1913, wxT("255"), 90, 276, 48, 21, 0, 0, N(0, 255, 1, 2, 0, 0)},
-    {M(WxComboBoxSetupPICHardwarePhMeaRep), 1912, wxT("63"), 140, 276, 35, 21, 0, 0, N(0, 63, 1, 2, 0, 0)},
+    {M(WxComboBoxSetupPICHardwarePhPreDelay), 1913, wxT("255"), 90, 276, 48, 21, 0, 0},
+    {M(WxComboBoxSetupPICHardwarePhMeaRep), 1912, wxT("63"), 140, 276, 35, 21, 0, 0},
     {M(WxComboBoxSetupPICHardwarePhMeaLoop), 1916, wxT("3"), 177, 276, 30, 21, 0, 0, rows::Entries(kLoopCounts)},
     {M(WxCheckBoxSetupPICHardwarePH), 1180, wxT("pH-Sensor"), 20, 278, 70, 17, 0, rows::kTicked},
-    {M(WxComboBoxSetupPICHardwareLwPreDelay), 1915, wxT("255"), 90, 298, 48, 21, 0, 0, N(0, 255, 1, 2, 0, 0)},
-    {M(WxComboBoxSetupPICHardwareLwMeaRep), 1914, wxT("63"), 140, 298, 35, 21, 0, 0, N(0, 63, 1, 2, 0, 0)},
+    {M(WxComboBoxSetupPICHardwareLwPreDelay), 1915, wxT("255"), 90, 298, 48, 21, 0, 0},
+    {M(WxComboBoxSetupPICHardwareLwMeaRep), 1914, wxT("63"), 140, 298, 35, 21, 0, 0},
     {M(WxComboBoxSetupPICHardwareLwMeaLoop), 1917, wxT("3"), 177, 298, 30, 21, 0, 0, rows::Entries(kLoopCounts)},
     {M(WxCheckBoxSetupPICHardwareLW), 1181, wxT("Leitwert"), 20, 300, 70, 17, 0, rows::kTicked},
-    {M(WxComboBoxSetupPICHardwareOpPreDelay), 1921, wxT("255"), 90, 320, 48, 21, 0, 0, N(0, 255, 1, 2, 0, 0)},
-    {M(WxComboBoxSetupPICHardwareOpMeaRep), 1920, wxT("63"), 140, 320, 35, 21, 0, 0, N(0, 63, 1, 2, 0, 0)},
+    {M(WxComboBoxSetupPICHardwareOpPreDelay), 1921, wxT("255"), 90, 320, 48, 21, 0, 0},
+    {M(WxComboBoxSetupPICHardwareOpMeaRep), 1920, wxT("63"), 140, 320, 35, 21, 0, 0},
     {M(WxComboBoxSetupPICHardwareOpMeaLoop), 1919, wxT("3"), 177, 320, 30, 21, 0, 0, rows::Entries(kLoopCounts)},
-    {M(WxComboBoxSetupPICHardwareOptionName), 1213, wxT(""), 225, 320, 115, 21, 0, 0, ListBy("Create_wxArrayTableOption")},
+    {M(WxComboBoxSetupPICHardwareOptionName), 1213, wxT(""), 225, 320, 115, 21, 0, 0},
     {M(WxCheckBoxSetupPICHardwareOP), 1184, wxT("Option"), 20, 322, 70, 17},
     {M(WxStaticTextSetupPICHardwareOpIsType), 1427, wxT("ist:"), 208, 322, 17, 17, kit::kCentre},
 
     // Mondlicht.
     {M(WxCheckBoxSetupPICHardwareMondLichtOldStyle), 1182, wxT("Mondlicht mit Timer"), 225, 227, 110, 17, 0, rows::kTicked},
-    {M(WxComboBoxSetupPICHardwareMondLichtZeitenStartStunde), 1199, wxT("23"), 260, 245, 35, 21, 0, 0, N(0, 23, 1, 2, 0, 0)},
-    {M(WxComboBoxSetupPICHardwareMondLichtZeitenStartMinute), 1200, wxT("15"), 300, 245, 35, 21, 0, 0, N(0, 59, 1, 2, 0, 0)},
+    {M(WxComboBoxSetupPICHardwareMondLichtZeitenStartStunde), 1199, wxT("23"), 260, 245, 35, 21, 0, 0},
+    {M(WxComboBoxSetupPICHardwareMondLichtZeitenStartMinute), 1200, wxT("15"), 300, 245, 35, 21, 0, 0},
     {M(WxStaticTextSetupPICHardwareMondLichtZeitenStart), 1197, wxT("Start :"), 225, 247, 35, 17, kit::kRight},
     {M(WxStaticTextSetupPICHardwareMondLichtZeitenStartSeparator), 1203, wxT(":"), 297, 247, 3, 17, kit::kCentre},
-    {M(WxComboBoxSetupPICHardwareMondLichtZeitenEndeStunde), 1201, wxT("02"), 260, 270, 35, 21, 0, 0, N(0, 23, 1, 2, 0, 0)},
-    {M(WxComboBoxSetupPICHardwareMondLichtZeitenEndeMinute), 1202, wxT("30"), 300, 270, 35, 21, 0, 0, N(0, 59, 1, 2, 0, 0)},
+    {M(WxComboBoxSetupPICHardwareMondLichtZeitenEndeStunde), 1201, wxT("02"), 260, 270, 35, 21, 0, 0},
+    {M(WxComboBoxSetupPICHardwareMondLichtZeitenEndeMinute), 1202, wxT("30"), 300, 270, 35, 21, 0, 0},
     {M(WxStaticTextSetupPICHardwareMondLichtZeitenEnde), 1198, wxT("Ende :"), 225, 272, 35, 17, kit::kRight},
     {M(WxStaticTextSetupPICHardwareMondLichtZeitenEndeSeparator), 1204, wxT(":"), 297, 272, 3, 17, kit::kCentre},
 
@@ -102,15 +100,15 @@ const rows::Row kSetup[] = {
     {M(WxStaticTextSetupPICKommunikationZeit), 1557, wxT("Korvane - Zeit :"), 360, 105, 120, 17, kit::kRight},
     {M(WxStaticTextSetupPICKommunikationLastWWDateWert), 1924, wxT("01.November 2012"), 483, 128, 122, 19, kit::kLamp},
     {M(WxStaticTextSetupPICKommunikationLastWWDate), 1923, wxT("Letzter Wasserwechsel :"), 360, 130, 120, 17, kit::kRight},
-    {M(WxComboBoxSetupPICKommunikationCfgCommTimerOutWert), 1445, wxT("250"), 500, 155, 50, 21, wxTE_CENTRE, 0, N(0, 995, 5, 3, 0, 0)},
+    {M(WxComboBoxSetupPICKommunikationCfgCommTimerOutWert), 1445, wxT("250"), 500, 155, 50, 21, wxTE_CENTRE, 0},
     {M(WxStaticTextSetupPICKommunikationCfgCommTimerOut), 1890, wxT("Kommunikations - TimeOut :"), 360, 157, 135, 17, kit::kRight},
     {M(WxStaticTextSetupPICKommunikationCfgCommTimerOutEinheit), 2013, wxT("MilliSek's"), 555, 157, 51, 17, kit::kLeft},
-    {M(WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert), 1229, wxT("010"), 500, 180, 50, 21, wxTE_CENTRE, 0, N(0, 995, 5, 3, 0, 0)},
+    {M(WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert), 1229, wxT("010"), 500, 180, 50, 21, wxTE_CENTRE, 0},
     {M(WxStaticTextSetupPICKommunikationCfgReadUpdateTimerText), 2012, wxT("Status-Update Intervall :"), 360, 182, 135, 17, kit::kRight},
     {M(WxStaticTextSetupPICKommunikationCfgReadUpdateTimerEinheit), 1230, wxT("Sekunden"), 555, 182, -1, -1, kit::kPlain},
     {M(WxButtonSetupPICKommunikationTimeSet), 1192, wxT("Uhrzeit setzen"), 365, 210, 80, 23},
-    {M(WxComboBoxSetupPICKommunikationTimeSetFunction), 2016, wxT("AutoCalibrate"), 450, 211, 95, 21, wxTE_CENTRE, 0, ListBy("Create_wxArrayTableTimeSetFunc")},
-    {M(WxComboBoxSetupPICKommunikationTimeSetOffsetWert), 2014, wxT("00,0"), 550, 211, 55, 21, wxTE_CENTRE, rows::kDisabled, N(-9.9f, 9.9f, 0.1f, 3, 1, 0)},
+    {M(WxComboBoxSetupPICKommunikationTimeSetFunction), 2016, wxT("AutoCalibrate"), 450, 211, 95, 21, wxTE_CENTRE, 0},
+    {M(WxComboBoxSetupPICKommunikationTimeSetOffsetWert), 2014, wxT("00,0"), 550, 211, 55, 21, wxTE_CENTRE, rows::kDisabled},
     {M(WxButtonSetupPICKommunikationReadConfig), 1193, wxT("Konfig auslesen"), 365, 243, 115, 23},
     {M(WxButtonSetupPICKommunikationWriteConfig), 1194, wxT("Konfig schreiben"), 490, 243, 115, 23},
     {M(WxButtonSetupPICKommunikationSaveConfig), 1196, wxT("Sichere Konfig"), 365, 272, 115, 23},
@@ -119,7 +117,7 @@ const rows::Row kSetup[] = {
     // PC-Interface.
     {M(WxButtonSetupPCInterfaceComPortAutoSet), 1491, wxT("AutoSet"), 495, 320, 50, 25},
     {M(WxToggleButtonSetupPCInterfaceComPortUSBIP), 2008, wxT("USB/IP"), 555, 320, 50, 25},
-    {M(WxComboBoxSetupPCInterfaceComPortWert), 1490, wxT("COMxx"), 423, 322, 65, 21, 0, 0, rows::kPorts},
+    {M(WxComboBoxSetupPCInterfaceComPortWert), 1490, wxT("COMxx"), 423, 322, 65, 21, 0, 0},
     {M(WxStaticTextSetupPCInterfaceComPort), 1477, wxT("COM-Port :"), 365, 325, 55, 17, kit::kRight},
 };
 } // namespace

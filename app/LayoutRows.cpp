@@ -12,6 +12,7 @@
 
 namespace rows {
 namespace {
+const EntryList kNoEntries;
 
 // One control with everything resolved: number, position and texts.
 struct Spec {
@@ -20,7 +21,7 @@ struct Spec {
     int x, y, w, h;
     long style;
     unsigned flags;
-    const ValueList& list;
+    const EntryList& entries;
 };
 
 wxWindow* Create(wxWindow* page, wxStaticBox*& slot, const Spec& s) {
@@ -31,8 +32,7 @@ wxWindow* Create(wxWindow* page, wxStaticText*& slot, const Spec& s) {
 }
 wxWindow* Create(wxWindow* page, wxComboBox*& slot, const Spec& s) {
     wxArrayString entries;
-    if (s.list.kind == ValueList::kEntries)
-        for (std::size_t i = 0; i < s.list.entryCount; ++i) entries.Add(s.list.entries[i]);
+    for (std::size_t i = 0; i < s.entries.count; ++i) entries.Add(s.entries.texts[i]);
     slot = kit::Combo(page, s.id, s.text, s.x, s.y, s.w, s.h, s.name, s.style, entries);
     if (s.flags & kNumericOnly) slot->SetValidator(wxTextValidator(wxFILTER_NUMERIC));
     return slot;
@@ -57,7 +57,7 @@ template <class T> void CreateInto(wxWindow* page, T*& slot, const Spec& s) {
 void Build(Frm& frame, wxWindow* page, const Row* rows, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         const Row& r = rows[i];
-        const Spec s{r.id, r.text, r.name, r.x, r.y, r.w, r.h, r.style, r.flags, r.list};
+        const Spec s{r.id, r.text, r.name, r.x, r.y, r.w, r.h, r.style, r.flags, r.entries};
         std::visit([&](auto member) { CreateInto(page, frame.*member, s); }, r.member);
     }
 }
@@ -72,7 +72,7 @@ void BuildFamilyMember(Frm& frame, wxWindow* page, const FamilyRow* rows, std::s
         wxString text = (r.otherNumbers & (1u << (k - 1))) ? r.otherText : r.text;
         if (r.flags & kNumberedTitle) text += number;
         const Spec s{r.ids[k - 1], text, wxString(r.prefix) + number + r.item, corner.x + r.dx,
-                     corner.y + r.dy, r.w, r.h, r.style, r.flags, r.list};
+                     corner.y + r.dy, r.w, r.h, r.style, r.flags, kNoEntries};
         std::visit([&](const auto& six) { CreateInto(page, frame.*six[k - 1], s); }, r.members);
     }
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <variant>
+#include <wx/chartype.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
@@ -15,59 +16,13 @@ namespace rows {
 
 using Frm = Korvane_ControlFrm;
 
-// The value list a combo box holds once the program runs. Only entries given
-// at creation go into the box here; the start-up sequence and the run-time
-// rules fill the others.
-struct ValueList {
-    enum Kind {
-        kNone,           // the box never gets a list
-        kNumeric,        // the numeric list from, to, step, width, decimals, start
-        kRoutine,        // the fixed list that `routine` loads
-        kEntries,        // `entries`, given at creation
-        kTyped,          // no list: the user types the value
-        kByOptionSensor, // a list only while the chosen option sensor needs one
-        kPorts           // the serial ports found at run time
-    };
-    Kind kind = kNone;
-    float from = 0, to = 0, step = 0;
-    int width = 0, decimals = 0, start = 0;
-    const char* routine = nullptr;
-    const wxChar* const* entries = nullptr;
-    std::size_t entryCount = 0;
+// Entries a combo box gets at its creation. Every other list comes from the
+// start-up's list loads or the run-time rules in logic/.
+struct EntryList {
+    const wxChar* const* texts = nullptr;
+    std::size_t count = 0;
 };
-
-constexpr ValueList N(float from, float to, float step, int width, int decimals, int start) {
-    ValueList v;
-    v.kind = ValueList::kNumeric;
-    v.from = from;
-    v.to = to;
-    v.step = step;
-    v.width = width;
-    v.decimals = decimals;
-    v.start = start;
-    return v;
-}
-constexpr ValueList ListBy(const char* routine) {
-    ValueList v;
-    v.kind = ValueList::kRoutine;
-    v.routine = routine;
-    return v;
-}
-template <std::size_t n> constexpr ValueList Entries(const wxChar* const (&entries)[n]) {
-    ValueList v;
-    v.kind = ValueList::kEntries;
-    v.entries = entries;
-    v.entryCount = n;
-    return v;
-}
-constexpr ValueList Only(ValueList::Kind kind) {
-    ValueList v;
-    v.kind = kind;
-    return v;
-}
-constexpr ValueList kTyped = Only(ValueList::kTyped);
-constexpr ValueList kByOptionSensor = Only(ValueList::kByOptionSensor);
-constexpr ValueList kPorts = Only(ValueList::kPorts);
+template <std::size_t n> constexpr EntryList Entries(const wxChar* const (&texts)[n]) { return {texts, n}; }
 
 // State and extras a control gets right after its creation.
 enum Flags : unsigned {
@@ -91,7 +46,7 @@ struct Row {
     int x, y, w, h;
     long style = 0;
     unsigned flags = 0;
-    ValueList list = {};
+    EntryList entries = {};
 };
 
 // Member pointer and window name from one designer name.
@@ -123,7 +78,6 @@ struct FamilyRow {
     int dx, dy, w, h;
     long style = 0;
     unsigned flags = 0;
-    ValueList list = {};
     unsigned otherNumbers = 0; // bit k - 1 set: number k is created with otherText
     const wxChar* otherText = nullptr;
 };

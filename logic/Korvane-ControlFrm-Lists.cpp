@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <iterator>
+#include <type_traits>
+#include <variant>
 #include <vector>
 #include <wx/combobox.h>
 #include <wx/intl.h>
@@ -48,98 +50,178 @@ void LoadFixedList(Frm& frame, wxComboBox* combo, int which, const wxChar* const
 }
 
 using namespace valuelists;
+using D = DimmersBlock;
+using T = TimersBlock;
+using S = Frm::SwitchesBlock;
 
-// Combo boxes in load order: single boxes, and the same fields of every
-// light or timer (record by record, fields in the order given).
-class Boxes {
-public:
-    Boxes(std::initializer_list<wxComboBox*> boxes = {}) : all(boxes) {}
-    template <class Record, std::size_t n>
-    Boxes& Each(const Record (&records)[n], std::initializer_list<wxComboBox* Record::*> fields) {
-        for (const Record& r : records)
-            for (auto field : fields) all.push_back(r.*field);
-        return *this;
-    }
-    Boxes& Then(std::initializer_list<wxComboBox*> boxes) {
-        all.insert(all.end(), boxes);
-        return *this;
-    }
-    std::vector<wxComboBox*> all;
+// One box, or one field of every light, timer or socket record, and the list
+// it gets at start-up: a numeric list with the selection to show (and a text
+// shown after it), or a fixed list's builder.
+struct ListRow {
+    std::variant<wxComboBox* Frm::*, wxComboBox* D::*, wxComboBox* T::*, wxComboBox* S::*> box;
+    const NumList* numeric = nullptr;
+    int index = 0;
+    void (Frm::*fixed)(wxComboBox*) = nullptr;
+    const wxChar* text = nullptr;
+};
+template <class B> ListRow Num(B box, const NumList& list, int index = 0, const wxChar* text = nullptr) {
+    return {box, &list, index, nullptr, text};
+}
+template <class B> ListRow Fixed(B box, void (Frm::*builder)(wxComboBox*)) { return {box, nullptr, 0, builder}; }
+
+// Every box with a list at start-up, in load order. Consecutive rows of one
+// record's fields are loaded record by record: light 1's fields, then light
+// 2's, and so on. The first request of each numeric list takes the next
+// cache slot.
+const ListRow kStartUpLists[] = {
+    Num(&Frm::WxComboBoxSensorenTemperaturEinstellungenSollTagWert, kTemperature),
+    Num(&Frm::WxComboBoxSensorenTemperaturEinstellungenSollNachtWert, kTemperature),
+    Num(&Frm::WxComboBoxSensorenTemperaturEinstellungenCoolerWert, kTemperature),
+    Num(&Frm::WxComboBoxSensorenTemperaturAlarmLimitMinOKWert, kTemperature),
+    Num(&Frm::WxComboBoxSensorenTemperaturAlarmLimitMaxOKWert, kTemperature, -1),
+    Num(&Frm::WxComboBoxSensorenTemperaturEinstellungenTagHystWert, kTemperatureHyst),
+    Num(&Frm::WxComboBoxSensorenTemperaturEinstellungenNachtHystWert, kTemperatureHyst),
+    Num(&Frm::WxComboBoxSensorenTemperaturEinstellungenCoolerHystWert, kTemperatureHyst),
+
+    Num(&Frm::WxComboBoxSensorenTemperaturNachtzeitAnfangStunde, kHours),
+    Num(&Frm::WxComboBoxSensorenTemperaturNachtzeitEndeStunde, kHours),
+    Num(&Frm::WxComboBoxSetupPICHardwareMondLichtZeitenStartStunde, kHours),
+    Num(&Frm::WxComboBoxSetupPICHardwareMondLichtZeitenEndeStunde, kHours),
+    Num(&D::pEinStunde, kHours),
+    Num(&D::pEinBisStunde, kHours),
+    Num(&D::pLichtPauseStunde, kHours),
+    Num(&D::pLichtPauseBisStunde, kHours),
+    Num(&T::pEinStundeWert, kHours),
+    Num(&T::pAusStundeWert, kHours),
+    Num(&T::pIntervallEinDauerStundeWert, kHours),
+    Num(&T::pIntervallEinPauseStundeWert, kHours),
+
+    Num(&Frm::WxComboBoxSensorenTemperaturNachtzeitAnfangMinute, kMinutes),
+    Num(&Frm::WxComboBoxSensorenTemperaturNachtzeitEndeMinute, kMinutes),
+    Num(&Frm::WxComboBoxSetupPICHardwareMondLichtZeitenStartMinute, kMinutes),
+    Num(&Frm::WxComboBoxSetupPICHardwareMondLichtZeitenEndeMinute, kMinutes),
+    Num(&D::pEinMinute, kMinutes),
+    Num(&D::pEinBisMinute, kMinutes),
+    Num(&D::pLichtPauseMinute, kMinutes),
+    Num(&D::pLichtPauseBisMinute, kMinutes),
+    Num(&T::pEinMinuteWert, kMinutes),
+    Num(&T::pEinSekundeWert, kMinutes),
+    Num(&T::pAusMinuteWert, kMinutes),
+    Num(&T::pAusSekundeWert, kMinutes),
+    Num(&T::pIntervallEinDauerMinuteWert, kMinutes),
+    Num(&T::pIntervallEinDauerSekundeWert, kMinutes),
+    Num(&T::pIntervallEinPauseMinuteWert, kMinutes),
+    Num(&T::pIntervallEinPauseSekundeWert, kMinutes),
+
+    Num(&Frm::WxComboBoxSetupPICHardwareLwMeaRep, kRepeats),
+    Num(&Frm::WxComboBoxSetupPICHardwarePhMeaRep, kRepeats),
+    Num(&Frm::WxComboBoxSetupPICHardwareOpMeaRep, kRepeats),
+
+    // The dimmer values that follow the percent setting start as bytes too.
+    Num(&D::pDimONWert, kBytes),
+    Num(&D::pDimOFWert, kBytes),
+    Num(&D::pLichtPauseDimDauerWert, kBytes),
+    Num(&D::pDimMinWert, kBytes),
+    Num(&D::pDimMaxWert, kBytes),
+    Num(&D::pMoonIntensWert, kBytes),
+    Num(&D::pLichtPauseDimAufWert, kBytes),
+    Num(&Frm::WxComboBoxSetupPICEinstellungenLichtBurnHoursWert, kBytes),
+    Num(&Frm::WxComboBoxSetupPICEinstellungenDisplayDimWert, kBytes),
+    Num(&Frm::WxComboBoxSetupPICEinstellungenFutterpauseWert, kBytes),
+    Num(&Frm::WxComboBoxSetupPICHardwareLwPreDelay, kBytes),
+    Num(&Frm::WxComboBoxSetupPICHardwarePhPreDelay, kBytes),
+    Num(&Frm::WxComboBoxSetupPICHardwareOpPreDelay, kBytes),
+    Num(&Frm::WxComboBoxStreamPumpControlPump1Power1Wert, kBytes),
+    Num(&Frm::WxComboBoxStreamPumpControlPump1Power2Wert, kBytes),
+    Num(&Frm::WxComboBoxStreamPumpControlPump2Power1Wert, kBytes),
+    Num(&Frm::WxComboBoxStreamPumpControlPump2Power2Wert, kBytes),
+    Num(&Frm::WxComboBoxStreamPumpControlPump3Power1Wert, kBytes),
+    Num(&Frm::WxComboBoxStreamPumpControlPump3Power2Wert, kBytes),
+    Num(&Frm::WxComboBoxStreamPumpControlPump4Power1Wert, kBytes),
+    Num(&Frm::WxComboBoxStreamPumpControlPump4Power2Wert, kBytes),
+
+    Num(&T::pPulsWert, kEighths),
+
+    Num(&Frm::WxComboBoxSensorenPhWertEinstellungenSollTagWert, kPh),
+    Num(&Frm::WxComboBoxSensorenPhWertEinstellungenSollNachtWert, kPh),
+    Num(&Frm::WxComboBoxSensorenPhWertEinstellungenAlkalWert, kPh),
+    Num(&Frm::WxComboBoxSensorenPhWertAlarmgrenzenMinOKWert, kPh),
+    Num(&Frm::WxComboBoxSensorenPhWertAlarmgrenzenMaxOKWert, kPh, -1),
+    Num(&Frm::WxComboBoxSensorenPhWertEinstellungenTagHystWert, kPhHyst),
+    Num(&Frm::WxComboBoxSensorenPhWertEinstellungenNachtHystWert, kPhHyst),
+    Num(&Frm::WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert, kMilliseconds),
+    Num(&Frm::WxComboBoxSetupPICKommunikationCfgCommTimerOutWert, kMilliseconds),
+    Num(&Frm::WxComboBoxSetupPICEinstellungenWarndaysLogFullWert, kWarnDays),
+    Num(&Frm::WxComboBoxSetupPICApplicationsControlTempKalibWert, kTempCalibration, 32),
+    Num(&Frm::WxComboBoxSetupPICKommunikationTimeSetOffsetWert, kClockOffset, 0, wxT("0,0")),
+
+    Fixed(&Frm::WxComboBoxSetupPICKommunikationTimeSetFunction, &Frm::Create_wxArrayTableTimeSetFunc),
+    Fixed(&Frm::WxComboBoxProtokollResetItem, &Frm::Create_wxArrayTableProtokollResetItem),
+    Fixed(&Frm::WxComboBoxSensorenPhWertKalibrierungMinRefWert, &Frm::Create_wxArrayTablePHKalib),
+    Fixed(&Frm::WxComboBoxSensorenPhWertKalibrierungMaxRefWert, &Frm::Create_wxArrayTablePHKalib),
+    Fixed(&S::pSchaltEventWert, &Frm::Create_wxArrayTableEvents),
+    Fixed(&S::pWWAktionWert, &Frm::Create_wxArrayTableWWAktion),
+    Fixed(&Frm::WxComboBoxSetupPICHardwareOptionName, &Frm::Create_wxArrayTableOption),
 };
 
-void Load(Frm& frame, const NumList& l, int index, const Boxes& boxes) {
-    for (wxComboBox* box : boxes.all) LoadNumList(frame, box, l, index);
-}
+// The records a row's field belongs to.
+template <class Field> struct Records;
+template <> struct Records<wxComboBox* D::*> {
+    static const D (&Of(const Frm& f))[6] { return f.DimmerList; }
+};
+template <> struct Records<wxComboBox* T::*> {
+    static const T (&Of(const Frm& f))[6] { return f.TimerList; }
+};
+template <> struct Records<wxComboBox* S::*> {
+    static const S (&Of(const Frm& f))[12] { return f.SwitchList; }
+};
 
 // The dimmer value boxes that follow the percent setting, per light.
-const std::initializer_list<wxComboBox* DimmersBlock::*> kScaledDimmerBoxes = {
-    &DimmersBlock::pDimMinWert, &DimmersBlock::pDimMaxWert, &DimmersBlock::pMoonIntensWert,
-    &DimmersBlock::pLichtPauseDimAufWert};
+const std::initializer_list<wxComboBox* D::*> kScaledDimmerBoxes = {&D::pDimMinWert, &D::pDimMaxWert,
+                                                                     &D::pMoonIntensWert, &D::pLichtPauseDimAufWert};
+
+StartUpLoad LoadOf(wxComboBox* box, const ListRow& row) {
+    return {box, row.numeric, row.index, row.fixed, row.text};
+}
 } // namespace
+
+std::vector<StartUpLoad> valuelists::StartUpLoads(const Korvane_ControlFrm& frame) {
+    std::vector<StartUpLoad> loads;
+    const ListRow* const end = std::end(kStartUpLists);
+    for (const ListRow* row = std::begin(kStartUpLists); row != end;) {
+        if (const auto* member = std::get_if<wxComboBox* Frm::*>(&row->box)) {
+            loads.push_back(LoadOf(frame.**member, *row));
+            ++row;
+            continue;
+        }
+        // The run of rows with fields of the same record.
+        const ListRow* runEnd = row;
+        while (runEnd != end && runEnd->box.index() == row->box.index()) ++runEnd;
+        std::visit(
+            [&](auto first) {
+                using Field = decltype(first);
+                if constexpr (!std::is_same_v<Field, wxComboBox* Frm::*>)
+                    for (const auto& record : Records<Field>::Of(frame))
+                        for (const ListRow* r = row; r != runEnd; ++r)
+                            loads.push_back(LoadOf(record.*std::get<Field>(r->box), *r));
+            },
+            row->box);
+        row = runEnd;
+    }
+    return loads;
+}
 
 void Korvane_ControlFrm::CreateValueLists() {
     for (NumTableBlock& slot : NumTables) slot = NumTableBlock();
-
-    using D = DimmersBlock;
-    using T = TimersBlock;
-    Load(*this, kTemperature, 0,
-         {WxComboBoxSensorenTemperaturEinstellungenSollTagWert, WxComboBoxSensorenTemperaturEinstellungenSollNachtWert,
-          WxComboBoxSensorenTemperaturEinstellungenCoolerWert, WxComboBoxSensorenTemperaturAlarmLimitMinOKWert});
-    Load(*this, kTemperature, -1, {WxComboBoxSensorenTemperaturAlarmLimitMaxOKWert});
-    Load(*this, kTemperatureHyst, 0,
-         {WxComboBoxSensorenTemperaturEinstellungenTagHystWert, WxComboBoxSensorenTemperaturEinstellungenNachtHystWert,
-          WxComboBoxSensorenTemperaturEinstellungenCoolerHystWert});
-    Load(*this, kHours, 0,
-         Boxes{WxComboBoxSensorenTemperaturNachtzeitAnfangStunde, WxComboBoxSensorenTemperaturNachtzeitEndeStunde,
-               WxComboBoxSetupPICHardwareMondLichtZeitenStartStunde, WxComboBoxSetupPICHardwareMondLichtZeitenEndeStunde}
-             .Each(DimmerList, {&D::pEinStunde, &D::pEinBisStunde, &D::pLichtPauseStunde, &D::pLichtPauseBisStunde})
-             .Each(TimerList, {&T::pEinStundeWert, &T::pAusStundeWert, &T::pIntervallEinDauerStundeWert,
-                               &T::pIntervallEinPauseStundeWert}));
-    Load(*this, kMinutes, 0,
-         Boxes{WxComboBoxSensorenTemperaturNachtzeitAnfangMinute, WxComboBoxSensorenTemperaturNachtzeitEndeMinute,
-               WxComboBoxSetupPICHardwareMondLichtZeitenStartMinute, WxComboBoxSetupPICHardwareMondLichtZeitenEndeMinute}
-             .Each(DimmerList, {&D::pEinMinute, &D::pEinBisMinute, &D::pLichtPauseMinute, &D::pLichtPauseBisMinute})
-             .Each(TimerList, {&T::pEinMinuteWert, &T::pEinSekundeWert, &T::pAusMinuteWert, &T::pAusSekundeWert,
-                               &T::pIntervallEinDauerMinuteWert, &T::pIntervallEinDauerSekundeWert,
-                               &T::pIntervallEinPauseMinuteWert, &T::pIntervallEinPauseSekundeWert}));
-    Load(*this, kRepeats, 0,
-         {WxComboBoxSetupPICHardwareLwMeaRep, WxComboBoxSetupPICHardwarePhMeaRep, WxComboBoxSetupPICHardwareOpMeaRep});
-    Load(*this, kBytes, 0,
-         Boxes{}
-             .Each(DimmerList, {&D::pDimONWert, &D::pDimOFWert, &D::pLichtPauseDimDauerWert, &D::pDimMinWert,
-                                &D::pDimMaxWert, &D::pMoonIntensWert, &D::pLichtPauseDimAufWert})
-             .Then({WxComboBoxSetupPICEinstellungenLichtBurnHoursWert, WxComboBoxSetupPICEinstellungenDisplayDimWert,
-                    WxComboBoxSetupPICEinstellungenFutterpauseWert, WxComboBoxSetupPICHardwareLwPreDelay,
-                    WxComboBoxSetupPICHardwarePhPreDelay, WxComboBoxSetupPICHardwareOpPreDelay,
-                    WxComboBoxStreamPumpControlPump1Power1Wert, WxComboBoxStreamPumpControlPump1Power2Wert,
-                    WxComboBoxStreamPumpControlPump2Power1Wert, WxComboBoxStreamPumpControlPump2Power2Wert,
-                    WxComboBoxStreamPumpControlPump3Power1Wert, WxComboBoxStreamPumpControlPump3Power2Wert,
-                    WxComboBoxStreamPumpControlPump4Power1Wert, WxComboBoxStreamPumpControlPump4Power2Wert}));
-    Load(*this, kEighths, 0, Boxes{}.Each(TimerList, {&T::pPulsWert}));
-    Load(*this, kPh, 0,
-         {WxComboBoxSensorenPhWertEinstellungenSollTagWert, WxComboBoxSensorenPhWertEinstellungenSollNachtWert,
-          WxComboBoxSensorenPhWertEinstellungenAlkalWert, WxComboBoxSensorenPhWertAlarmgrenzenMinOKWert});
-    Load(*this, kPh, -1, {WxComboBoxSensorenPhWertAlarmgrenzenMaxOKWert});
-    Load(*this, kPhHyst, 0,
-         {WxComboBoxSensorenPhWertEinstellungenTagHystWert, WxComboBoxSensorenPhWertEinstellungenNachtHystWert});
-    Load(*this, kMilliseconds, 0,
-         {WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert, WxComboBoxSetupPICKommunikationCfgCommTimerOutWert});
-    Load(*this, kWarnDays, 0, {WxComboBoxSetupPICEinstellungenWarndaysLogFullWert});
-    Load(*this, kTempCalibration, 32, {WxComboBoxSetupPICApplicationsControlTempKalibWert});
-    Load(*this, kClockOffset, 0, {WxComboBoxSetupPICKommunikationTimeSetOffsetWert});
-    SetComboText(WxComboBoxSetupPICKommunikationTimeSetOffsetWert, wxT("0,0"));
-    lDimScale = 255; // the dimmer boxes now hold byte lists
-
-    Create_wxArrayTableTimeSetFunc(WxComboBoxSetupPICKommunikationTimeSetFunction);
-    Create_wxArrayTableProtokollResetItem(WxComboBoxProtokollResetItem);
-    Create_wxArrayTablePHKalib(WxComboBoxSensorenPhWertKalibrierungMinRefWert);
-    Create_wxArrayTablePHKalib(WxComboBoxSensorenPhWertKalibrierungMaxRefWert);
-    for (const SwitchesBlock& socket : SwitchList) {
-        Create_wxArrayTableEvents(socket.pSchaltEventWert);
-        Create_wxArrayTableWWAktion(socket.pWWAktionWert);
+    for (const StartUpLoad& load : valuelists::StartUpLoads(*this)) {
+        if (load.numeric) {
+            LoadNumList(*this, load.box, *load.numeric, load.index);
+            if (load.text) SetComboText(load.box, load.text);
+        } else {
+            (this->*load.fixed)(load.box);
+        }
     }
-
-    Create_wxArrayTableOption(WxComboBoxSetupPICHardwareOptionName);
+    lDimScale = 255; // the dimmer boxes hold byte lists
     ShowSetupPICHardwareOptionNameParams(0, nullptr);
     Create_StatusCommandTable();
 }

@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
 #include <iterator>
+#include <set>
 #include <vector>
 
 #include "ComboText.h"
@@ -17,6 +18,7 @@
 #include "LayoutCheck.h"
 #include "RecordingReporter.h"
 #include "UserActions.h"
+#include "ValueLists.h"
 
 namespace {
 using Frm = Korvane_ControlFrm;
@@ -176,6 +178,29 @@ TEST_F(StartedFrameTest, TextIsChosenFromTheListAndSelected) {
     }
     // 213 numeric, 2 + 2 + 24 fixed, the option kinds and the commands.
     EXPECT_EQ(213 + 28 + 2, withList);
+}
+
+// The start-up's load table names each box once, and every box that holds
+// a list after start-up got it from there, from its creation, or is the
+// command box.
+TEST_F(StartedFrameTest, EachBoxGetsItsListFromOnePlace) {
+    std::set<wxComboBox*> loaded;
+    for (const valuelists::StartUpLoad& load : valuelists::StartUpLoads(*frame)) {
+        ASSERT_TRUE(load.box);
+        EXPECT_TRUE(loaded.insert(load.box).second) << load.box->GetName().utf8_str();
+        EXPECT_NE(load.numeric == nullptr, load.fixed == nullptr);
+    }
+    EXPECT_EQ(213u + 28u + 1u, loaded.size());
+    const std::set<wxComboBox*> others = {
+        frame->WxComboBoxStatusSignaleCommandChoice, frame->WxComboBoxSetupPICHardwarePhMeaLoop,
+        frame->WxComboBoxSetupPICHardwareLwMeaLoop, frame->WxComboBoxSetupPICHardwareOpMeaLoop,
+        frame->WxComboBoxStreamOptionsModusWert};
+    for (wxWindow* w : Descendants(frame)) {
+        wxComboBox* box = dynamic_cast<wxComboBox*>(w);
+        if (!box) continue;
+        SCOPED_TRACE(box->GetName().utf8_str());
+        EXPECT_EQ(box->GetCount() > 0, loaded.count(box) + others.count(box) == 1);
+    }
 }
 
 TEST_F(StartedFrameTest, ThirteenSlotsInUseInStartUpOrder) {
