@@ -14,6 +14,8 @@
 #include <wx/wx.h>
 #include <wx/hyperlink.h>
 
+#include <functional>
+
 #include "Korvane-ControlRecords.h"
 
 class Korvane_Interface;
@@ -274,6 +276,11 @@ public:
 
     // ---- Limit alarms and log-full warning (Alerts) ----
     bool Chk4Alerts();
+    // The automatic log save the warning asks for; empty: SaveProtokoll(true).
+    // Tests put their own in its place.
+    std::function<bool()> fnAutoSaveProtokoll;
+    // Set while an automatic save runs: its nested poll starts no second one.
+    bool bAutoSaveRunning = false;
     // ---- end limit alarms ----
 
     // ---- EEPROM image and settings controls (E2Walk) ----
