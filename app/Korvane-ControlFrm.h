@@ -284,8 +284,12 @@ public:
     // ---- end limit alarms ----
 
     // ---- EEPROM image and settings controls (E2Walk) ----
+    // The image into the settings pages (after bringing the dimmer lists to
+    // the percent setting); clears the flow-pump bits of E2_DAYEND.
     void ShowE2Werte();
-    // false: a typed value does not fit; nothing was changed.
+    // The settings pages into the image. false: a value typed into a box
+    // without a list does not fit its parameter; the message has been shown
+    // and the image is unchanged, so the caller must write or save nothing.
     bool SaveE2Werte();
     // ---- end EEPROM image and settings controls ----
 
