@@ -49,7 +49,9 @@ TEST(CloseWindow, RunsTheOffScriptOnlyWithAPortAndThePressedToggle) {
         CloseFrame(frame);
         EXPECT_EQ(scripts.Calls(), c.calls);
         ASSERT_EQ(desktop.runs.size(), c.calls.size());
-        if (!c.calls.empty()) EXPECT_TRUE(desktop.runs[0].quiet);
+        if (!c.calls.empty()) {
+            EXPECT_TRUE(desktop.runs[0].quiet);
+        }
         // The tick that was due would rebuild the port list first.
         PumpEvents(600);
         EXPECT_EQ(desktop.portListReads, 0);
