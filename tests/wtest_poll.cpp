@@ -125,6 +125,7 @@ protected:
         delete fake;
         delete port;
         delete scripts;
+        RemoveTempFolder(*home);
         delete home;
     }
 
@@ -554,6 +555,7 @@ TEST(UsbSerialPorts, CharacterDevicesOnlySortedByNumber) {
     EXPECT_EQ(ports[0].sPath, dir + wxT("ttyUSB2"));
     EXPECT_EQ(ports[1].sName, wxT("\\Device\\VCP10"));
     EXPECT_EQ(ports[1].sPath, dir + wxT("ttyUSB10"));
+    RemoveTempFolder(dir);
 }
 
 // ---- USB over IP ----

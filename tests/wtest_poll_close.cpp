@@ -17,7 +17,7 @@
 
 namespace {
 TEST(CloseWindow, RunsTheOffScriptOnlyWithAPortAndThePressedToggle) {
-    UseEmptyHome();
+    const wxString home = UseEmptyHome();
     const ScriptFolder scripts(NewTempFolder("prog"));
     RecordingDesktop desktop;
     RecordingReporter reporter;
@@ -58,5 +58,6 @@ TEST(CloseWindow, RunsTheOffScriptOnlyWithAPortAndThePressedToggle) {
         EXPECT_EQ(desktop.runs.size(), c.calls.size());
         EXPECT_TRUE(reporter.messages.empty());
     }
+    RemoveTempFolder(home);
 }
 } // namespace

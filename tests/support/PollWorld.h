@@ -23,6 +23,10 @@ inline wxString NewTempFolder(const char* tag) {
     return made ? wxString::FromUTF8(made) + wxT("/") : wxString();
 }
 
+inline void RemoveTempFolder(const wxString& dir) {
+    if (!dir.empty()) wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
+}
+
 // HOME := a new empty folder, so the window finds no settings file.
 inline wxString UseEmptyHome() {
     const wxString home = NewTempFolder("home");
@@ -35,7 +39,9 @@ struct ScriptFolder {
     wxString script;   // dir + "Connect2USBIP.cmd"
     wxString calls;    // one line per run: the argument count, then each argument in <>
 
-    explicit ScriptFolder(const wxString& parent) {
+    wxString parent;
+
+    explicit ScriptFolder(const wxString& parentDir) : parent(parentDir) {
         dir = parent + wxT("prog dir/");
         wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         script = dir + wxT("Connect2USBIP.cmd");
@@ -48,6 +54,7 @@ struct ScriptFolder {
             << "echo \"$n\" >> \"$(dirname \"$0\")/calls.txt\"\n"
             << "echo noise; echo more noise >&2\n";
     }
+    ~ScriptFolder() { RemoveTempFolder(parent); }
     void Remove() const { wxRemoveFile(script); }
     std::vector<std::string> Calls() const {
         std::vector<std::string> lines;
