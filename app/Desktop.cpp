@@ -2,7 +2,9 @@
 // the GUI library, so it lives with the window).
 #include "platform/Desktop.h"
 
+#include <wx/process.h>
 #include <wx/utils.h>
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -17,10 +19,10 @@ wxChar** ArgVector(const std::vector<wxString>& argv, std::vector<wxChar*>& stor
 }
 } // namespace
 
-std::vector<SerialPortEntry> Desktop::SerialPorts() {
+std::vector<SerialPortEntry> ListUsbSerialPorts(const wxString& devDir) {
     std::vector<SerialPortEntry> ports;
     for (int n = 0; n <= 99; ++n) {
-        wxString path = wxString::Format(wxT("/dev/ttyUSB%d"), n);
+        wxString path = devDir + wxString::Format(wxT("/ttyUSB%d"), n);
         struct stat st;
         if (::stat(path.fn_str(), &st) == 0 && S_ISCHR(st.st_mode))
             ports.push_back({wxString::Format(wxT("\\Device\\VCP%d"), n), path});
@@ -28,10 +30,21 @@ std::vector<SerialPortEntry> Desktop::SerialPorts() {
     return ports;
 }
 
+std::vector<SerialPortEntry> Desktop::SerialPorts() { return ListUsbSerialPorts(wxT("/dev")); }
+
 long Desktop::RunAndWait(const std::vector<wxString>& argv) {
     if (argv.empty()) return -1;
     std::vector<wxChar*> store;
     return wxExecute(ArgVector(argv, store), wxEXEC_SYNC);
+}
+
+long Desktop::RunAndWaitQuiet(const std::vector<wxString>& argv) {
+    if (argv.empty()) return -1;
+    std::vector<wxChar*> store;
+    // Redirected output is drained while we wait, so the child never blocks on a full pipe.
+    std::unique_ptr<wxProcess> process(new wxProcess());
+    process->Redirect();
+    return wxExecute(ArgVector(argv, store), wxEXEC_SYNC, process.get());
 }
 
 bool Desktop::Start(const std::vector<wxString>& argv) {

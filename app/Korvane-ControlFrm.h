@@ -171,7 +171,7 @@ public:
 
     // One program setting: its value, key and default text.
     struct IniValuesBlock {
-        wxString* pValue;
+        wxString* pValue = nullptr;
         wxString sName;
         wxString sDefault;
     };
@@ -248,6 +248,10 @@ public:
     bool CreateComPortList();
     wxString ConnectUSBIPName();
     void ConnectUSBIP(bool on);
+    // armTimer false: the window is going, no tick may follow the script.
+    void RunConnectUSBIP(bool on, bool armTimer);
+    // The status-update interval in seconds, read from its box at every use.
+    long StatusUpdateInterval();
     // Handlers that talk to the controller, their message boxes included, run
     // inside one of these; a timer tick that finds one running waits.
     struct DeviceAction {
@@ -344,6 +348,8 @@ public:
     wxString sTimeSplitHH, sTimeSplitMM, sTimeSplitSS;
     wxString sIniValues[9];
     IniValuesBlock* pIniValues = nullptr;
+    // The table pIniValues points to; its values point into this window's sIniValues.
+    IniValuesBlock TmpIniValues[9];
 
     // Frame-level objects, newest first.
     wxFileDialog* WxSaveFileDialog = nullptr;

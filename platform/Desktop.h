@@ -20,12 +20,19 @@ public:
     // waits for it while the window's events go on; the exit code, -1 when it
     // could not be started.
     virtual long RunAndWait(const std::vector<wxString>& argv);
+    // The same, with what it writes to its standard output and error thrown away.
+    virtual long RunAndWaitQuiet(const std::vector<wxString>& argv);
     // Starts it without waiting; false when it could not be started.
     virtual bool Start(const std::vector<wxString>& argv);
     virtual void Sleep(long ms);
     virtual void Bell();
     virtual bool OpenUrl(const wxString& url);
 };
+
+// The USB serial adapters devDir/ttyUSB0 to devDir/ttyUSB99 that exist as
+// character devices (symlinks followed), sorted by their number; the real
+// desktop looks in "/dev".
+std::vector<SerialPortEntry> ListUsbSerialPorts(const wxString& devDir);
 
 // Installs d (not owned); nullptr restores the real desktop.
 void SetDesktop(Desktop* d);

@@ -152,11 +152,17 @@ void FakeController::ClearReceived() {
     std::lock_guard<std::mutex> l(mu_);
     received_.clear();
     counts_.clear();
+    commands_.clear();
 }
 
 int FakeController::CommandCount(unsigned char cmd) {
     std::lock_guard<std::mutex> l(mu_);
     return counts_[cmd];
+}
+
+Bytes FakeController::Commands() {
+    std::lock_guard<std::mutex> l(mu_);
+    return commands_;
 }
 
 void FakeController::SetHandler(unsigned char cmd, Handler h) {
@@ -241,6 +247,7 @@ void FakeController::Run() {
                 h = fallback_;
             if (!h) continue; // not a command: the device ignores it
             counts_[cmd]++;
+            commands_.push_back(cmd);
             auto& list = faults_[cmd];
             if (!list.empty()) {
                 f = list.front().fault;

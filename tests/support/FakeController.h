@@ -74,6 +74,8 @@ public:
     void ClearReceived();
     // How often a command byte started an exchange.
     int CommandCount(unsigned char cmd);
+    // The command bytes that started an exchange, in order.
+    Bytes Commands();
 
     // Replaces what the device does for a command.
     void SetHandler(unsigned char cmd, Handler h);
@@ -111,5 +113,6 @@ private:
     Handler fallback_;
     std::map<unsigned char, std::vector<Script>> faults_;
     std::map<unsigned char, int> counts_;
+    Bytes commands_;
     std::thread thread_;
 };
