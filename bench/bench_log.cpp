@@ -39,11 +39,11 @@ KORVANE_BENCH(LogBench) {
     LogReportInputs in = MixedLogInputs();
     ms = BenchTimeMs(
         [&] {
-            return !BuildLogReport(in, reply.data(), static_cast<long>(reply.size()), k).empty();
+            return !BuildLogReport(in, reply.data(), static_cast<long>(reply.size())).empty();
         },
         3, &ok);
     double before = HeapMb();
-    wxString report = BuildLogReport(in, reply.data(), static_cast<long>(reply.size()), k);
+    wxString report = BuildLogReport(in, reply.data(), static_cast<long>(reply.size()));
     double held = HeapMb() - before;
     std::printf("  report alone: %.1f ms; %zu characters, %.1f MB held while it lives "
                 "(%.1f MB as cp1252)\n",

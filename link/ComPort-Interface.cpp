@@ -1,12 +1,13 @@
 #include "ComPort-Interface.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "../platform/SerialPosix.h"
 
 ComPort_Interface::ComPort_Interface()
     : hComPort(-1), lReadInterval(0), lComErrors(0), lRxAnz(0), lTimeOut(750),
-      lReadAnz(0), lWriteAllowance(0), lOpenTimeOut(0) {
+      lReadAnz(0), lWriteAllowance(0), lOpenTimeOut(0), lLineMs(0), lReceiveLimit(0) {
     std::memset(ucRxBuffer, 0, sizeof(ucRxBuffer));
     std::memset(ucReadBuffer, 0, sizeof(ucReadBuffer));
 }
@@ -16,7 +17,9 @@ ComPort_Interface::~ComPort_Interface() { Close(); }
 bool ComPort_Interface::IsOpen() { return hComPort >= 0; }
 
 bool ComPort_Interface::Open(wxString port, wxString mode, long timeout) {
-    if (timeout > 0) lTimeOut = timeout;
+    // A timeout from a settings file may be anything; beyond a day the
+    // deadlines built on it would overflow.
+    if (timeout > 0) lTimeOut = std::min(timeout, serialposix::kMaxWaitMs);
     if (!port.empty()) szPortPath = std::string(port.utf8_str());
     szPortMode = mode.empty() ? std::string("9600,n,8,1") : std::string(mode.utf8_str());
     // Another path, or the same one again: start over so no handle is lost.
@@ -28,6 +31,7 @@ bool ComPort_Interface::Open(wxString port, wxString mode, long timeout) {
         Close();
         return false;
     }
+    lLineMs = serialposix::LineMs(m, COMPORT_BUFFER_SIZE);
     hComPort = fd;
     szOpenPath = szPortPath;
     if (!SetComTimeOut2Interface()) {
@@ -40,9 +44,11 @@ bool ComPort_Interface::Open(wxString port, wxString mode, long timeout) {
 bool ComPort_Interface::SetComTimeOut2Interface() {
     if (!IsOpen()) return false;
     // Below 2 ms the derived gap and allowance would be zero.
-    lOpenTimeOut = lTimeOut < 2 ? 2 : lTimeOut;
+    lOpenTimeOut = std::max(2L, std::min(lTimeOut, serialposix::kMaxWaitMs));
     lReadInterval = lOpenTimeOut / 2;
     lWriteAllowance = lOpenTimeOut / lReadInterval;
+    // Time enough for a full buffer at line rate, and t more.
+    lReceiveLimit = lLineMs + lOpenTimeOut;
     return true;
 }
 
@@ -84,7 +90,7 @@ bool ComPort_Interface::Read(long n) {
     if (lRxAnz == 0) {
         if (!IsOpen()) return false;
         long got = serialposix::Receive(hComPort, rx, COMPORT_BUFFER_SIZE, lOpenTimeOut,
-                                        lReadInterval);
+                                        lReadInterval, lReceiveLimit);
         lRxAnz = got > 0 ? got : 0;
     }
     if (lRxAnz > 0) {

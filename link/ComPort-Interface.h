@@ -16,6 +16,9 @@ class ComPort_Interface {
 public:
     ComPort_Interface();
     virtual ~ComPort_Interface();
+    // One handle, one pair of buffers: never two objects for them.
+    ComPort_Interface(const ComPort_Interface&) = delete;
+    ComPort_Interface& operator=(const ComPort_Interface&) = delete;
 
     bool IsOpen();
     bool Open(wxString port, wxString mode, long timeout);
@@ -37,11 +40,13 @@ public:
     long ucRxBuffer[COMPORT_BUFFER_SIZE / sizeof(long)];
     std::string szPortPath;       // device path of the last Open that named one
     std::string szPortMode;
-    long lTimeOut;                // ms; 750 after construction
+    long lTimeOut;                // ms; 750 after construction, at most one day
     long lReadAnz;                // bytes the last Read delivered
     long ucReadBuffer[COMPORT_BUFFER_SIZE / sizeof(long)];
 
 private:
     long lWriteAllowance;         // per-byte send allowance, ms
     long lOpenTimeOut;            // timeout the open port uses
+    long lLineMs;                 // a full receive buffer's time on the line, ms
+    long lReceiveLimit;           // the longest one receive may take, ms
 };

@@ -5,10 +5,11 @@
 #pragma once
 #include <charconv>
 #include <cstring>
-#include <wx/defs.h>
+#include <wx/string.h>
 
 #include "../platform/Reporter.h"
 #include "Korvane-Interface.h"
+#include "PortSession.h"
 
 inline bool FirmwareVersionMatches(float version) {
     char text[64];
@@ -22,12 +23,10 @@ inline bool FirmwareVersionMatches(float version) {
     return have == want;
 }
 
-// The gate inside a write, on its open port: on a mismatch the port is closed
-// and "Falsche Firmware gefunden.." shown under the write's caption.
-inline bool FirmwareGatePasses(Korvane_Interface& k, const wxString& caption) {
-    if (FirmwareVersionMatches(k.fFirmwareVersion)) return true;
-    k.pComPort->Close();
-    ReportMessage(wxT("Falsche Firmware gefunden.."), caption,
-                  wxOK | wxICON_EXCLAMATION | wxSTAY_ON_TOP);
+// The gate inside a write: on a mismatch "Falsche Firmware gefunden.." is
+// queued under the write's caption, to show once the port is closed.
+inline bool FirmwareGatePasses(PortSession& session, float version, const wxString& caption) {
+    if (FirmwareVersionMatches(version)) return true;
+    session.Fail(wxT("Falsche Firmware gefunden.."), caption, MSG_STYLE_EXCLAMATION);
     return false;
 }

@@ -9,11 +9,18 @@
 #include <wx/defs.h>
 
 #include "Korvane-Interface.h"
+#include "PortSession.h"
+#include "ValueText.h"
 #include "platform/Cp1252.h"
 #include "platform/Reporter.h"
 
 namespace {
-const long kMsgStyleExcl = wxOK | wxICON_EXCLAMATION | wxSTAY_ON_TOP;
+// Far more decimals than a long has digits, and exponents far beyond any
+// long, bound what the digit arithmetic below has to count.
+const long kMaxDecimals = 1000;
+const long kMaxExponent = 1000000;
+
+long Clamped(long v, long lo, long hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 bool IsDigit(wxUniChar c) { return c >= '0' && c <= '9'; }
 
@@ -101,9 +108,8 @@ bool ParseScaled(const wxString& s, long decimals, long* out) {
         bool eneg = false;
         if (j < n && (s[j] == '+' || s[j] == '-')) eneg = s[j++] == '-';
         if (j >= n || !IsDigit(s[j])) return false;
-        for (; j < n && IsDigit(s[j]); ++j) {
-            if (exp < 100000) exp = exp * 10 + (s[j].GetValue() - '0');
-        }
+        for (; j < n && IsDigit(s[j]); ++j)
+            exp = Clamped(exp * 10 + (s[j].GetValue() - '0'), 0, kMaxExponent);
         if (eneg) exp = -exp;
         i = j;
     }
@@ -211,8 +217,8 @@ const wchar_t* const kMonthNames[12] = {L"Januar",    L"Februar", L"März",     
                                         L"September", L"Oktober", L"November", L"Dezember"};
 } // namespace
 
-wxString Korvane_Interface::lKommaStr(long value, long decimals) {
-    if (decimals < 0) decimals = 0;
+wxString lKommaStr(long value, long decimals) {
+    decimals = Clamped(decimals, 0, kMaxDecimals);
     unsigned long mag = value < 0 ? 0UL - static_cast<unsigned long>(value)
                                   : static_cast<unsigned long>(value);
     std::string digits = std::to_string(mag);
@@ -223,16 +229,20 @@ wxString Korvane_Interface::lKommaStr(long value, long decimals) {
     return wxString::FromAscii(digits.c_str());
 }
 
+wxString Korvane_Interface::lKommaStr(long value, long decimals) {
+    return ::lKommaStr(value, decimals);
+}
+
 long Korvane_Interface::DecK2L(wxString text, long decimals) {
+    decimals = Clamped(decimals, -kMaxDecimals, kMaxDecimals);
     wxString t = Trimmed(text);
     t.Replace(wxT(","), wxT("."));
     long v = 0;
     return ParseScaled(t, decimals, &v) ? v : 0;
 }
 
-wxString Korvane_Interface::MakeDateString(unsigned char weekday, unsigned char day,
-                                           unsigned char month, unsigned char year, bool longForm,
-                                           wxString fallback) {
+wxString MakeDateString(unsigned char weekday, unsigned char day, unsigned char month,
+                        unsigned char year, bool longForm, const wxString& fallback) {
     if (day < 1 || day > 31 || month < 1 || month > 12 || year > 126) return fallback;
     const int fullYear = 2000 + year;
     if (!longForm) return wxString::Format(wxT("%.02i.%.02i.%.04i"), (int)day, (int)month, fullYear);
@@ -241,6 +251,12 @@ wxString Korvane_Interface::MakeDateString(unsigned char weekday, unsigned char 
                           wxString::Format(wxT(" %.04i"), fullYear);
     if ((weekday & 7) == 7) return date;
     return wxString(kDayNames[weekday & 7]) + wxT(", ") + date;
+}
+
+wxString Korvane_Interface::MakeDateString(unsigned char weekday, unsigned char day,
+                                           unsigned char month, unsigned char year, bool longForm,
+                                           wxString fallback) {
+    return ::MakeDateString(weekday, day, month, year, longForm, fallback);
 }
 
 wxString Korvane_Interface::MakeDefaultStr(const Korvane_IntE2ParmStru* param) {
@@ -300,8 +316,8 @@ void Korvane_Interface::GetBuf(const Korvane_IntE2ParmStru* param) {
         return;
     }
     if (n != 1 && n != 2 && n != 4) {
-        ReportMessage(wxString::Format(L"Nicht unterstützte Byte-Anzahl: %li", n),
-                      wxT("GetBuf-Parameter"), kMsgStyleExcl);
+        ReportFailure(*this, wxString::Format(L"Nicht unterstützte Byte-Anzahl: %li", n),
+                      wxT("GetBuf-Parameter"), MSG_STYLE_EXCLAMATION);
         return;
     }
     unsigned long v = 0;
@@ -315,19 +331,35 @@ void Korvane_Interface::GetBuf(const Korvane_IntE2ParmStru* param) {
     *param->plValue = static_cast<long>(v);
 }
 
-bool Korvane_Interface::PutBuf(const Korvane_IntE2ParmStru* param) {
+std::vector<unsigned char> E2ParamBytes(const Korvane_IntE2ParmStru& d) {
+    std::vector<unsigned char> out;
+    if (!d.plValue) return out;
+    const long n = d.lByteAnz;
+    const bool number = n == 1 || n == 2 || n == 4;
+    for (long i = 0; i < n; ++i) {
+        const long v = number ? *d.plValue >> (8 * i) : d.plValue[i];
+        out.push_back(static_cast<unsigned char>(v & 0xFF));
+    }
+    return out;
+}
+
+bool Korvane_Interface::SendParam(const Korvane_IntE2ParmStru* param, bool* everyEcho) {
     if (!param || !param->plValue) return false;
     lE2Addr = param->lAddr;
-    const long n = param->lByteAnz;
-    const bool number = n == 1 || n == 2 || n == 4;
-    bool ok = false;
-    for (long i = 0; i < n; ++i) {
-        long b = number ? (*param->plValue >> (8 * i)) & 0xFF : param->plValue[i] & 0xFF;
+    bool sent = false;
+    for (unsigned char b : E2ParamBytes(*param)) {
         if (SendStep(b)) {
             lE2CheckSum += b;
-            ok = true;
+            sent = true;
+        } else {
+            *everyEcho = false;
         }
         ++lE2Addr;
     }
-    return ok;
+    return sent;
+}
+
+bool Korvane_Interface::PutBuf(const Korvane_IntE2ParmStru* param) {
+    bool everyEcho = true;
+    return SendParam(param, &everyEcho);
 }

@@ -1,11 +1,11 @@
 // Measurement log: read-out with its report, and reset.
 #include <vector>
 #include <wx/datetime.h>
-#include <wx/defs.h>
 
 #include "Korvane-E2Names.h"
 #include "Korvane-Interface.h"
 #include "LogReport.h"
+#include "PortSession.h"
 #include "../platform/Cp1252.h"
 #include "../platform/Reporter.h"
 #include "../platform/TimeSource.h"
@@ -50,35 +50,37 @@ wxString Korvane_Interface::Korvane_ReadExtE2(wxString port, bool raw) {
     const LogReportInputs in = ReportInputs(*this, NowLocal());
 
     // Only bytes of this reply are kept; nothing of an older one can leak in.
-    bool arrived = false;
-    std::vector<unsigned char> reply;
+    std::vector<unsigned char> bytes;
     wxString dump;
-    if (OpenPort(port) && Korvane_ReadData(CMD_READ_EXTE2, 0)) {
-        arrived = true;
-        if (raw) dump = DumpBuffer(pComPort->ucReadBuffer);
-        const unsigned char* data = reinterpret_cast<const unsigned char*>(pComPort->ucReadBuffer);
-        reply.assign(data, data + pComPort->lReadAnz);
+    {
+        PortSession session(*this, port);
+        if (session.IsOpen() && Korvane_ReadData(CMD_READ_EXTE2, 0)) {
+            if (raw) dump = DumpBuffer(pComPort->ucReadBuffer);
+            const unsigned char* data =
+                reinterpret_cast<const unsigned char*>(pComPort->ucReadBuffer);
+            bytes.assign(data, data + pComPort->lReadAnz);
+        }
     }
-    pComPort->Close();
 
-    LogReplyLayout layout{-1, false};
-    if (arrived) layout = InspectLogReply(reply.data(), static_cast<long>(reply.size()));
-    if (layout.bComplete) {
-        lLogAnz = layout.lCount;
+    // The raw form lists no records: only the count is taken.
+    const long len = static_cast<long>(bytes.size());
+    const LogReply log = raw ? LogReply{InspectLogReply(bytes.data(), len), {}, {}}
+                             : DecodeLogReply(bytes.data(), len, in.bOptionFitted, in.iYear);
+    if (log.layout.bComplete) {
+        lLogAnz = log.layout.lCount;
         bLogReadOk = true;
     }
-    if (raw) return BuildLogRawReport(in, dump, *this);
-    return BuildLogReport(in, arrived ? reply.data() : nullptr, static_cast<long>(reply.size()),
-                          *this);
+    if (raw) return BuildLogRawReport(in, dump);
+    return BuildLogReport(in, log);
 }
 
 bool Korvane_Interface::Korvane_ResetExtE2(long which, wxString port) {
-    bool ok = OpenPort(port) && CommandExchange(CMD_RESET_EXTE2) && SendStep(which & 0xFF) &&
-              Korvane_ReadOneByte() == END_BYTE;
-    pComPort->Close();
+    PortSession session(*this, port);
+    const bool ok = session.IsOpen() && Korvane_SendCmd(CMD_RESET_EXTE2) &&
+                    SendStep(which & 0xFF) && Korvane_ReadOneByte() == END_BYTE;
     if (!ok) {
-        ReportMessage(wxString(L"Fehler in der Übertragung zum Korvane.."), wxT("ResetExtE2"),
-                      wxOK | wxICON_ERROR | wxSTAY_ON_TOP);
+        session.Fail(wxString(L"Fehler in der Übertragung zum Korvane.."), wxT("ResetExtE2"),
+                     MSG_STYLE_ERROR);
     }
     return ok;
 }

@@ -1,15 +1,13 @@
 #include "Korvane-Interface.h"
 
 #include <cstring>
-#include <wx/defs.h>
 
 #include "../platform/Reporter.h"
+#include "PortSession.h"
 
 namespace {
 const long kReadStepAttempts = 9;
 const long kAckAttempts = 10; // shared by the ACK and the repeated command
-const long kMsgStyleError = wxOK | wxICON_ERROR | wxSTAY_ON_TOP;
-const long kMsgStyleExcl = wxOK | wxICON_EXCLAMATION | wxSTAY_ON_TOP;
 }
 
 Korvane_Interface::Korvane_Interface()
@@ -50,13 +48,6 @@ void Korvane_Interface::GrowComTimeOut(long ms) {
     if (lComTimeOut > KORVANE_MAX_COMTIMEOUT) lComTimeOut = KORVANE_MAX_COMTIMEOUT;
 }
 
-bool Korvane_Interface::OpenPort(const wxString& port) {
-    // One thread, and every command closes its port: an open port here means
-    // something went wrong, so fail instead of waiting for ever.
-    if (pComPort->IsOpen()) return false;
-    return pComPort->Open(port, wxT(KORVANE_PORT_MODE), lComTimeOut);
-}
-
 bool Korvane_Interface::ReadStep(long expected, long attempts, long* used) {
     for (long i = 1; i <= attempts; ++i) {
         if (pComPort->Read(1)) {
@@ -94,36 +85,29 @@ bool Korvane_Interface::Korvane_SendCmd(long cmd) {
     return SendStep(cmd) && Korvane_ReadCmdAck(cmd);
 }
 
-bool Korvane_Interface::CommandExchange(long cmd) { return Korvane_SendCmd(cmd); }
-
 bool Korvane_Interface::Korvane_SendSimpleCmd(wxString port, long cmd) {
-    bool ok = OpenPort(port) && CommandExchange(cmd) &&
-              ReadStep(END_BYTE, kReadStepAttempts, nullptr);
-    pComPort->Close();
+    PortSession session(*this, port);
+    const bool ok = session.IsOpen() && Korvane_SendCmd(cmd) &&
+                    ReadStep(END_BYTE, kReadStepAttempts, nullptr);
     if (!ok) {
-        ReportMessage(wxString(L"Fehler in der Übertragung zum Korvane.."),
-                      wxT("Send Simple-Command"), kMsgStyleError);
+        session.Fail(wxString(L"Fehler in der Übertragung zum Korvane.."),
+                     wxT("Send Simple-Command"), MSG_STYLE_ERROR);
     }
     return ok;
 }
 
 bool Korvane_Interface::Korvane_ReadData(long cmd, long n) {
-    lLastReadAnz = 0;
-    if (!CommandExchange(cmd)) {
-        lLastReadAnz = pComPort->lReadAnz;
+    if (!Korvane_SendCmd(cmd)) {
         GrowComTimeOut(5);
-        pComPort->Close();
-        ReportMessage(wxT("Error: SendCMD"), wxT("Read-Data"), kMsgStyleExcl);
+        ReportFailure(*this, wxT("Error: SendCMD"), wxT("Read-Data"), MSG_STYLE_EXCLAMATION);
         return false;
     }
     pComPort->Read(0);
     long c = pComPort->lReadAnz;
-    lLastReadAnz = c;
     if (n > 0 && c != n + 1) {
         GrowComTimeOut(5);
-        pComPort->Close();
-        ReportMessage(wxString::Format(wxT("Error: ReadAnz: %li, Soll: %li"), c, n + 1),
-                      wxT("Read-Data"), kMsgStyleExcl);
+        ReportFailure(*this, wxString::Format(wxT("Error: ReadAnz: %li, Soll: %li"), c, n + 1),
+                      wxT("Read-Data"), MSG_STYLE_EXCLAMATION);
         return false;
     }
     if (c <= 0) return false;

@@ -1,9 +1,17 @@
 // The controller protocol object: owns the port, runs every command and
 // holds the device data (EEPROM image, status values, timeout).
 #pragma once
+#include <vector>
 #include <wx/string.h>
 
 #include "ComPort-Interface.h"
+
+class PortSession;
+struct StatusIdentBlock;
+struct StatusStateBlock;
+struct StatusMesswerteBlock;
+struct StatusLightsBlock;
+struct StatusRtcBlock;
 
 #define FIRMWARE_VERSION "201.008"
 
@@ -74,10 +82,18 @@ struct LightStatusBlock {
     long lRunHours;
 };
 
+// The image-to-wire bytes of one parameter: numbers of 1, 2 or 4 bytes low
+// byte first, any other count the low byte of each of its longs.
+std::vector<unsigned char> E2ParamBytes(const Korvane_IntE2ParmStru& param);
+
 class Korvane_Interface {
 public:
     Korvane_Interface();
     virtual ~Korvane_Interface();
+    // The parameter table points into this object's own image, and the port
+    // handle is this object's alone.
+    Korvane_Interface(const Korvane_Interface&) = delete;
+    Korvane_Interface& operator=(const Korvane_Interface&) = delete;
 
     void Korvane_Init();
 
@@ -106,6 +122,14 @@ public:
     // Status blocks.
     wxString Korvane_ReadStatus(wxString port, bool full);
     wxString DumpBuffer(long* bytes);
+    // Decodes a status command's data bytes and takes the values into the
+    // members; false (nothing changed) for a short reply or another command.
+    bool TakeStatusBlock(long cmd, const unsigned char* data, size_t n);
+    void TakeStatus(const StatusIdentBlock& b);
+    void TakeStatus(const StatusStateBlock& b);
+    void TakeStatus(const StatusMesswerteBlock& b);
+    void TakeStatus(const StatusLightsBlock& b);
+    void TakeStatus(const StatusRtcBlock& b);
 
     // Clock and sensor calibration.
     bool Korvane_SetTimeDate(wxString port, long mode, long offset);
@@ -151,18 +175,20 @@ public:
     bool bLogReadOk = false;
 
 private:
-    // Opens the port for one command; fails at once when it is already open.
-    bool OpenPort(const wxString& port);
+    friend class PortSession;
+    friend void ReportFailure(Korvane_Interface&, const wxString&, const wxString&, long);
+
     // Read step: up to `attempts` single-byte reads; true when a byte came and
     // equals `expected`. *used gets the attempts taken.
     bool ReadStep(long expected, long attempts, long* used);
     bool SendStep(long byte);
-    bool CommandExchange(long cmd);
+    // The one sender of a parameter's bytes (PutBuf and the configuration
+    // write); *everyEcho is cleared when an echo was wrong.
+    bool SendParam(const Korvane_IntE2ParmStru* param, bool* everyEcho);
     // lComTimeOut += ms, bounded.
     void GrowComTimeOut(long ms);
-    // Bytes the last Read of Korvane_ReadData delivered; kept past the Close
-    // of a failed read, which clears the port's count, for the caller's message.
-    long lLastReadAnz = 0;
+    // The session of the command that runs; nullptr between commands.
+    PortSession* pSession = nullptr;
 
     // Builds this object's parameter table (value pointers into lE2Values).
     void BuildE2Params();

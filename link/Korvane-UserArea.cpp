@@ -3,14 +3,13 @@
 #include "Korvane-Interface.h"
 
 #include <string>
-#include <wx/defs.h>
 
 #include "../platform/Cp1252.h"
 #include "../platform/Reporter.h"
 #include "FirmwareGate.h"
+#include "PortSession.h"
 
 namespace {
-const long kMsgStyleExcl = wxOK | wxICON_EXCLAMATION | wxSTAY_ON_TOP;
 const long kBlockSize = 256;
 const long kMaxText = 764; // 768 bytes less the four digits
 const long kMaxBlocks = 3;
@@ -41,16 +40,16 @@ bool Korvane_Interface::Korvane_WriteUserArea(wxString port, wxString text) {
     if (!HasUserArea(ucHwConfig)) return false;
     const wxString caption = wxT("Write-UserData");
 
-    bool ok = OpenPort(port) && FirmwareGatePasses(*this, caption);
+    PortSession session(*this, port);
+    bool ok = session.IsOpen() && FirmwareGatePasses(session, fFirmwareVersion, caption);
     if (ok) {
         // Lengths count bytes on the wire; cp1252 holds one character per byte.
         const std::string bytes = cp1252::Encode(text);
         const long len = static_cast<long>(bytes.size());
         if (len < 1 || len > kMaxText) {
-            pComPort->Close();
             if (len > kMaxText) {
-                ReportMessage(wxString(L"Die Namen sind zu lang für den Speicher des Korvane.."),
-                              caption, kMsgStyleExcl);
+                session.Fail(wxString(L"Die Namen sind zu lang für den Speicher des Korvane.."),
+                             caption, MSG_STYLE_EXCLAMATION);
             }
             return false; // nothing stored
         }
@@ -69,24 +68,20 @@ bool Korvane_Interface::Korvane_WriteUserArea(wxString port, wxString text) {
             at += n;
         }
     }
-    pComPort->Close();
     if (!ok) {
-        ReportMessage(wxString(L"Übertragung der UserDaten ist fehlgeschlagen.."), caption,
-                      kMsgStyleExcl);
+        session.Fail(wxString(L"Übertragung der UserDaten ist fehlgeschlagen.."), caption,
+                     MSG_STYLE_EXCLAMATION);
     }
     return ok;
 }
 
 wxString Korvane_Interface::Korvane_ReadUserArea(wxString port) {
     if (!HasUserArea(ucHwConfig)) return wxString();
-    if (!OpenPort(port)) {
-        pComPort->Close();
-        return wxString();
-    }
+    PortSession session(*this, port);
+    if (!session.IsOpen()) return wxString();
     if (!Korvane_SendCmd(CMD_READ_USERAREA)) {
         GrowComTimeOut(5);
-        pComPort->Close();
-        ReportMessage(wxT("Error: SendCMD"), wxT("Read-UserData"), kMsgStyleExcl);
+        session.Fail(wxT("Error: SendCMD"), wxT("Read-UserData"), MSG_STYLE_EXCLAMATION);
         return wxString();
     }
     // Reads exactly n bytes and END_BYTE into out.
@@ -101,16 +96,10 @@ wxString Korvane_Interface::Korvane_ReadUserArea(wxString port) {
 
     SendBlockHeader(*this, 1, 0, 4);
     std::string digits;
-    if (!takeReply(4, &digits)) {
-        pComPort->Close();
-        return wxString();
-    }
+    if (!takeReply(4, &digits)) return wxString();
     const long len =
         ParseLength(reinterpret_cast<const unsigned char*>(digits.data()), digits.size());
-    if (len < 1 || len > kMaxText) {
-        pComPort->Close();
-        return wxString();
-    }
+    if (len < 1 || len > kMaxText) return wxString();
 
     std::string text;
     bool complete = true;
@@ -127,7 +116,6 @@ wxString Korvane_Interface::Korvane_ReadUserArea(wxString port) {
         }
         complete = false; // the later blocks are still read, as the device expects
     }
-    pComPort->Close();
     // A gap would shift every later name onto the wrong socket.
     if (!complete) return wxString();
     return cp1252::Decode(text);

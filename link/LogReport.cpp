@@ -1,6 +1,8 @@
 #include "LogReport.h"
 
 #include "Korvane-Interface.h"
+#include "ValueText.h"
+#include "WireBytes.h"
 
 namespace {
 // Column headers repeat after this many lines of a section.
@@ -46,14 +48,13 @@ struct Stat {
 
 // One statistics line: "<label>Min: x<unit>, \tMax: y<unit>" and, when any
 // value counted, the average.
-wxString StatLine(const wchar_t* label, const Stat& s, long decimals, const wchar_t* unit,
-                  Korvane_Interface& conv) {
+wxString StatLine(const wchar_t* label, const Stat& s, long decimals, const wchar_t* unit) {
     wxString t = label;
-    t << wxT("Min: ") << conv.lKommaStr(s.min, decimals) << unit << wxT(", \tMax: ")
-      << conv.lKommaStr(s.max, decimals) << unit;
+    t << wxT("Min: ") << lKommaStr(s.min, decimals) << unit << wxT(", \tMax: ")
+      << lKommaStr(s.max, decimals) << unit;
     if (s.count > 0) {
         t << wxString::Format(L", \tDurchschnitt %li gültiger Messwert(e): ", s.count)
-          << conv.lKommaStr(s.sum / s.count, decimals) << unit;
+          << lKommaStr(s.sum / s.count, decimals) << unit;
     }
     return t;
 }
@@ -61,7 +62,7 @@ wxString StatLine(const wchar_t* label, const Stat& s, long decimals, const wcha
 // Section texts and counters of one report.
 class LogSections {
 public:
-    LogSections(const LogReportInputs& in, Korvane_Interface& conv) : in_(in), conv_(conv) {
+    explicit LogSections(const LogReportInputs& in) : in_(in) {
         // With nothing counted the temperature shows this range.
         temp_.min = 1270;
         temp_.max = 0;
@@ -79,7 +80,7 @@ public:
     // The four sections, each followed by "\n" when it is not empty.
     wxString Finish() {
         mess_ << Statistics();
-        sys_ << LogConfigBlock(in_, conv_);
+        sys_ << LogConfigBlock(in_);
         wxString t;
         const wxString* parts[4] = {&mess_, &status_, &dimmer_, &sys_};
         for (const wxString* p : parts) {
@@ -128,12 +129,12 @@ private:
 
         mess_ << wxString::Format(wxT("\n%.04li, %.02li.%.02li. %.02li:00, "), messCount_.number,
                                   r.lDay, r.lMonth, r.lHour)
-              << conv_.lKommaStr(r.lTemperature, 1) << L"°C, " << conv_.lKommaStr(r.lPh, 2)
+              << lKommaStr(r.lTemperature, 1) << L"°C, " << lKommaStr(r.lPh, 2)
               << wxT("pH, ") << wxString::Format(L"%liµS/cm, ", r.lConductivity);
         if (in_.bOptionFitted)
             mess_ << wxString::Format(wxT("%li"), r.lOption);
         else
-            mess_ << conv_.lKommaStr(r.lOption, 2) << wxT("pH");
+            mess_ << lKommaStr(r.lOption, 2) << wxT("pH");
 
         temp_.Add(r.lTemperature);
         if (r.lPh != 0) ph_.Add(r.lPh);
@@ -196,18 +197,17 @@ private:
 
     wxString Statistics() const {
         wxString t = wxString::Format(L"\n\nStatistik über %li Datensätze:", messListed_);
-        t << StatLine(L"\nTemperatur \t", temp_, 1, L"°C", conv_);
-        t << StatLine(L"\nPH-Wert    \t", ph_, 2, L"pH", conv_);
-        t << StatLine(L"\nLeitwert   \t", lw_, 0, L"µS/cm", conv_);
+        t << StatLine(L"\nTemperatur \t", temp_, 1, L"°C");
+        t << StatLine(L"\nPH-Wert    \t", ph_, 2, L"pH");
+        t << StatLine(L"\nLeitwert   \t", lw_, 0, L"µS/cm");
         if (in_.bOptionFitted)
-            t << StatLine(L"\nOption   \t\t", option_, 0, L"", conv_);
+            t << StatLine(L"\nOption   \t\t", option_, 0, L"");
         else
-            t << StatLine(L"\npH-Abweichung\t", option_, 2, L"pH", conv_);
+            t << StatLine(L"\npH-Abweichung\t", option_, 2, L"pH");
         return t;
     }
 
     const LogReportInputs& in_;
-    Korvane_Interface& conv_;
     wxString mess_, status_, dimmer_, sys_;
     Counter messCount_, statusCount_, dimmerCount_, sysCount_;
     long messLastHour_ = 0;
@@ -216,15 +216,13 @@ private:
     Stat temp_{0, 0, 0, 0}, ph_{0, 0, 0, 0}, lw_{0, 0, 0, 0}, option_{0, 0, 0, 0};
 };
 
-wxString WaterChangeList(const unsigned char* block, long currentYear, Korvane_Interface& conv) {
+wxString WaterChangeList(const std::vector<WaterChangeEntry>& entries) {
     wxString t = wxT("\n\nDie letzten Wasserwechsel waren am :");
-    for (int i = 0; i < LOG_WW_ENTRIES; ++i) {
-        WaterChangeEntry e;
-        if (!DecodeWaterChange(block + i * LOG_WW_ENTRY_BYTES, currentYear, &e)) continue;
+    for (const WaterChangeEntry& e : entries) {
         t << wxT("\n")
-          << conv.MakeDateString(7, static_cast<unsigned char>(e.lDay),
-                                 static_cast<unsigned char>(e.lMonth),
-                                 static_cast<unsigned char>(e.lYear), true, wxT("noch nie"))
+          << MakeDateString(7, static_cast<unsigned char>(e.lDay),
+                            static_cast<unsigned char>(e.lMonth),
+                            static_cast<unsigned char>(e.lYear), true, wxT("noch nie"))
           << wxString::Format(wxT(" um %.02li:%.02li:%.02li"), e.lHour, e.lMinute, e.lSecond);
     }
     t << wxT("\n");
@@ -285,8 +283,8 @@ bool DecodeLogRecord(const unsigned char* b, bool optionFitted, LogRecord* r) {
 }
 
 bool DecodeWaterChange(const unsigned char* e, long currentYear, WaterChangeEntry* w) {
-    long date = (static_cast<long>(e[0]) << 8) | e[1];
-    long time = (static_cast<long>(e[2]) << 8) | e[3];
+    long date = ReadBigEndian16(e);
+    long time = ReadBigEndian16(e + 2);
     WaterChangeEntry d;
     d.lDay = date & 0x1F;
     d.lMonth = (date >> 5) & 0x0F;
@@ -304,7 +302,7 @@ bool DecodeWaterChange(const unsigned char* e, long currentYear, WaterChangeEntr
 LogReplyLayout InspectLogReply(const unsigned char* data, long len) {
     LogReplyLayout l{-1, false};
     if (!data || len < LOG_HEAD_BYTES) return l;
-    l.lCount = (static_cast<long>(data[0]) << 8) | data[1];
+    l.lCount = ReadBigEndian16(data);
     l.bComplete = len >= LOG_REPLY_BYTES(l.lCount);
     return l;
 }
@@ -315,7 +313,7 @@ wxString LogReportTitle(const LogReportInputs& in) {
            wxString(L" des Gerätes: ") + in.sIdent;
 }
 
-wxString LogConfigBlock(const LogReportInputs& in, Korvane_Interface& conv) {
+wxString LogConfigBlock(const LogReportInputs& in) {
     const unsigned hw = in.ucHwConfig;
     const bool mcpClock = (hw & 0x08) != 0;
     const long offset = in.lRtcOffset & 0xFFFF;
@@ -330,9 +328,9 @@ wxString LogConfigBlock(const LogReportInputs& in, Korvane_Interface& conv) {
     t << wxT("0MHz\n  RTC-Type :\t") << (mcpClock ? wxT("MCP7941x") : wxT("DS1307"));
     t << wxT("\n  RTC-Offset :\t");
     if (offset & 0x8000)
-        t << wxT("-") << conv.lKommaStr((65536 - offset) % 65536, 1);
+        t << wxT("-") << lKommaStr((65536 - offset) % 65536, 1);
     else
-        t << wxT("+") << conv.lKommaStr(offset, 1);
+        t << wxT("+") << lKommaStr(offset, 1);
     t << wxT(" Sekunden pro Tag\n  I2C-Takt :\t") << (mcpClock ? wxT("4") : wxT("1"));
     t << wxString::Format(wxT("00kHz\n  LogMem :\t%li"), static_cast<long>((hw >> 4) & 0x0F) * 32);
     t << wxString::Format(wxT("kB\n  Firmware :\t") wxT(FIRMWARE_VERSION)
@@ -341,28 +339,46 @@ wxString LogConfigBlock(const LogReportInputs& in, Korvane_Interface& conv) {
     return t;
 }
 
-wxString BuildLogReport(const LogReportInputs& in, const unsigned char* data, long len,
-                        Korvane_Interface& conv) {
+LogReply DecodeLogReply(const unsigned char* data, long len, bool optionFitted,
+                        long currentYear) {
+    LogReply r;
+    r.layout = InspectLogReply(data, len);
+    if (!r.layout.bComplete || r.layout.lCount == 0) return r;
+    const unsigned char* records = data + LOG_HEAD_BYTES;
+    r.records.reserve(static_cast<size_t>(r.layout.lCount));
+    LogRecord rec;
+    for (long i = 0; i < r.layout.lCount; ++i) {
+        if (DecodeLogRecord(records + LOG_RECORD_BYTES * i, optionFitted, &rec))
+            r.records.push_back(rec);
+    }
+    const unsigned char* block = records + LOG_RECORD_BYTES * r.layout.lCount;
+    WaterChangeEntry e;
+    for (int i = 0; i < LOG_WW_ENTRIES; ++i) {
+        if (DecodeWaterChange(block + i * LOG_WW_ENTRY_BYTES, currentYear, &e))
+            r.waterChanges.push_back(e);
+    }
+    return r;
+}
+
+wxString BuildLogReport(const LogReportInputs& in, const LogReply& reply) {
     wxString t = LogReportTitle(in);
-    LogReplyLayout layout = InspectLogReply(data, len);
-    if (!layout.bComplete || layout.lCount == 0) {
-        t << LogConfigBlock(in, conv) << wxT("\n");
+    if (!reply.layout.bComplete || reply.layout.lCount == 0) {
+        t << LogConfigBlock(in) << wxT("\n");
         return t;
     }
-    const unsigned char* records = data + LOG_HEAD_BYTES;
-    t << WaterChangeList(records + LOG_RECORD_BYTES * layout.lCount, in.iYear, conv);
-    LogSections sections(in, conv);
-    LogRecord r;
-    for (long i = 0; i < layout.lCount; ++i) {
-        if (DecodeLogRecord(records + LOG_RECORD_BYTES * i, in.bOptionFitted, &r)) sections.Add(r);
-    }
+    t << WaterChangeList(reply.waterChanges);
+    LogSections sections(in);
+    for (const LogRecord& r : reply.records) sections.Add(r);
     t << sections.Finish();
     return t;
 }
 
-wxString BuildLogRawReport(const LogReportInputs& in, const wxString& dump,
-                           Korvane_Interface& conv) {
+wxString BuildLogReport(const LogReportInputs& in, const unsigned char* data, long len) {
+    return BuildLogReport(in, DecodeLogReply(data, len, in.bOptionFitted, in.iYear));
+}
+
+wxString BuildLogRawReport(const LogReportInputs& in, const wxString& dump) {
     wxString t = wxT("Inhalt des ExtE2");
-    t << dump << LogConfigBlock(in, conv) << wxT("\n");
+    t << dump << LogConfigBlock(in) << wxT("\n");
     return t;
 }

@@ -3,9 +3,8 @@
 // them. Pure functions on byte buffers; the exchange lives in Korvane-ExtE2.cpp.
 #pragma once
 #include <cstddef>
+#include <vector>
 #include <wx/string.h>
-
-class Korvane_Interface;
 
 enum LogRecordType {
     LOG_MESSWERTE = 0, // hourly measurements
@@ -69,6 +68,18 @@ struct LogReplyLayout {
 };
 LogReplyLayout InspectLogReply(const unsigned char* data, long len);
 
+// Everything a reply holds, decoded.
+struct LogReply {
+    LogReplyLayout layout;
+    // Only from a complete reply with at least one record: the records that
+    // are listed, in order, and the valid water-change entries.
+    std::vector<LogRecord> records;
+    std::vector<WaterChangeEntry> waterChanges;
+};
+// optionFitted as for DecodeLogRecord; currentYear as for DecodeWaterChange.
+LogReply DecodeLogReply(const unsigned char* data, long len, bool optionFitted,
+                        long currentYear);
+
 // Everything the report takes besides the reply.
 struct LogReportInputs {
     int iDay, iMonth, iYear, iHour, iMinute, iSecond; // PC's local time of the read
@@ -82,18 +93,16 @@ struct LogReportInputs {
     long lLogMaxAnz;
 };
 
-// The report of a read: `data` are the reply's data bytes (nullptr when no
-// reply arrived). Records and water-change entries are decoded only from a
-// complete reply with at least one record; otherwise the text is the title
-// and the configuration block. The number texts come from conv.
-wxString BuildLogReport(const LogReportInputs& in, const unsigned char* data, long len,
-                        Korvane_Interface& conv);
+// The report of a decoded reply: with no record decoded (no complete reply,
+// or none with a record) the text is the title and the configuration block.
+wxString BuildLogReport(const LogReportInputs& in, const LogReply& reply);
+// The same from the reply's data bytes (nullptr when no reply arrived).
+wxString BuildLogReport(const LogReportInputs& in, const unsigned char* data, long len);
 
 // The raw form: "Inhalt des ExtE2", the dump of the reply (empty when none
 // arrived) and the configuration block.
-wxString BuildLogRawReport(const LogReportInputs& in, const wxString& dump,
-                           Korvane_Interface& conv);
+wxString BuildLogRawReport(const LogReportInputs& in, const wxString& dump);
 
 // The report's pieces, for the two builders above and for tests.
 wxString LogReportTitle(const LogReportInputs& in);
-wxString LogConfigBlock(const LogReportInputs& in, Korvane_Interface& conv);
+wxString LogConfigBlock(const LogReportInputs& in);

@@ -3,11 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "Korvane-E2Names.h"
+#include "WireBytes.h"
 
 namespace {
-// Two-byte fields of the status blocks come high byte first.
-long Word(const unsigned char* p) { return (static_cast<long>(p[0]) << 8) | p[1]; }
+long Word(const unsigned char* p) { return ReadBigEndian16(p); }
 
 void CopyText(char* dst, const unsigned char* src, size_t len) {
     for (size_t i = 0; i < len; ++i) dst[i] = static_cast<char>(src[i]);
@@ -40,70 +39,66 @@ float ParseFirmwareVersion(const char* text) {
     return static_cast<float>(negative ? -v : v);
 }
 
-bool DecodeStatusIdent(const unsigned char* d, size_t n, Korvane_Interface& k) {
+bool DecodeStatusIdent(const unsigned char* d, size_t n, StatusIdentBlock* out) {
     if (!d || n < STATUS_IDENT_ANZ) return false;
-    CopyText(k.szFirmware, d, 7);
-    CopyText(k.szKennung, d + 7, 12);
-    k.lCpuDevId = Word(d + 19);
-    k.ucHwConfig = d[21];
-    k.ucFwBuild = d[22];
-    k.fFirmwareVersion = ParseFirmwareVersion(k.szFirmware);
+    StatusIdentBlock b;
+    CopyText(b.szFirmware, d, 7);
+    CopyText(b.szKennung, d + 7, 12);
+    b.lCpuDevId = Word(d + 19);
+    b.ucHwConfig = d[21];
+    b.ucFwBuild = d[22];
+    b.fFirmwareVersion = ParseFirmwareVersion(b.szFirmware);
+    *out = b;
     return true;
 }
 
-bool DecodeStatusState(const unsigned char* d, size_t n, Korvane_Interface& k) {
+bool DecodeStatusState(const unsigned char* d, size_t n, StatusStateBlock* out) {
     if (!d || n < STATUS_STATE_ANZ) return false;
-    k.lStatusBitsA = d[0];
-    k.lStatusBitsB = d[1];
-    k.lAlarmBits = d[2];
-    k.lSwitchBits = Word(d + 3);
-    k.lLogMaxAnz = Word(d + 5);
-    k.lLogAnz = Word(d + 7);
-    k.lLastWWDate = Word(d + 9);
+    *out = StatusStateBlock{d[0], d[1], d[2], Word(d + 3), Word(d + 5), Word(d + 7), Word(d + 9)};
     return true;
 }
 
-bool DecodeStatusMesswerte(const unsigned char* d, size_t n, Korvane_Interface& k) {
+bool DecodeStatusMesswerte(const unsigned char* d, size_t n, StatusMesswerteBlock* out) {
     if (!d || n < STATUS_MESSWERTE_ANZ) return false;
-    // Held as 0..65535; the readers take the sign where a value has one.
-    k.lTeWert = Word(d);
-    k.lPhWert = Word(d + 2);
-    k.lLwWert = Word(d + 4);
-    k.lOpWert = Word(d + 6);
+    // Held as 0..65535; the readers take the sign where a value has one. The
+    // conductivity comes after the pH on the wire.
+    out->lTeWert = Word(d);
+    out->lPhWert = Word(d + 2);
+    out->lLwWert = Word(d + 4);
+    out->lOpWert = Word(d + 6);
     return true;
 }
 
-bool DecodeStatusLights(const unsigned char* d, size_t n, Korvane_Interface& k) {
+bool DecodeStatusLights(const unsigned char* d, size_t n, StatusLightsBlock* out) {
     if (!d || n < STATUS_LIGHTS_ANZ) return false;
-    k.lLightOnMask = d[0];
-    k.lLightDimMask = d[1];
-    k.lLightDimUpMask = d[2];
-    k.lLightPauseMask = d[3];
-    k.lLightRMask = d[4];
-    k.lLightMMask = d[5];
-    k.lMoonPhase = d[6];
-    k.lMoonIllum = d[7];
+    StatusLightsBlock b;
+    b.lLightOnMask = d[0];
+    b.lLightDimMask = d[1];
+    b.lLightDimUpMask = d[2];
+    b.lLightPauseMask = d[3];
+    b.lLightRMask = d[4];
+    b.lLightMMask = d[5];
+    b.lMoonPhase = d[6];
+    b.lMoonIllum = d[7];
     for (int i = 0; i < 6; ++i) {
         const unsigned char* l = d + 8 + 4 * i;
-        k.LightStatus[i].lDimValue = l[0];
-        k.LightStatus[i].lBurnHours = l[1];
-        k.LightStatus[i].lRunHours = Word(l + 2);
+        b.LightStatus[i] = LightStatusBlock{l[0], l[1], Word(l + 2)};
     }
+    *out = b;
     return true;
 }
 
-bool DecodeStatusRtc(const unsigned char* d, size_t n, Korvane_Interface& k) {
+bool DecodeStatusRtc(const unsigned char* d, size_t n, StatusRtcBlock* out) {
     if (!d || n < STATUS_RTC_ANZ) return false;
-    k.lRtcHour = d[0];
-    k.lRtcMinute = d[1];
-    k.lRtcSecond = d[2];
-    k.lRtcWeekDay = d[3] & 0x0F; // weekday and summer-time bit
-    k.lRtcDay = d[4];
-    k.lRtcMonth = d[5] & 0x0F;
-    k.lRtcYear = d[6];
-    // The clock offset rides in the high nibbles of weekday and month; the
-    // image keeps it as the parameter's value.
-    k.lE2Values[E2_RTC_TIME_OFFS] = (d[3] >> 4) * 4096L + (d[5] >> 4) * 256L + d[7];
+    out->lRtcHour = d[0];
+    out->lRtcMinute = d[1];
+    out->lRtcSecond = d[2];
+    out->lRtcWeekDay = d[3] & 0x0F; // weekday and summer-time bit
+    out->lRtcDay = d[4];
+    out->lRtcMonth = d[5] & 0x0F;
+    out->lRtcYear = d[6];
+    // The clock offset rides in the high nibbles of weekday and month.
+    out->lRtcTimeOffs = (d[3] >> 4) * 4096L + (d[5] >> 4) * 256L + d[7];
     return true;
 }
 
@@ -121,23 +116,6 @@ long StatusBlockAnz(long cmd) {
         return STATUS_RTC_ANZ;
     default:
         return 0;
-    }
-}
-
-bool DecodeStatusBlock(long cmd, const unsigned char* data, size_t n, Korvane_Interface& k) {
-    switch (cmd) {
-    case CMD_STATUS_IDENT:
-        return DecodeStatusIdent(data, n, k);
-    case CMD_STATUS_STATE:
-        return DecodeStatusState(data, n, k);
-    case CMD_STATUS_MESSWERTE:
-        return DecodeStatusMesswerte(data, n, k);
-    case CMD_STATUS_LIGHTS:
-        return DecodeStatusLights(data, n, k);
-    case CMD_STATUS_RTC:
-        return DecodeStatusRtc(data, n, k);
-    default:
-        return false;
     }
 }
 

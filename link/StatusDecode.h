@@ -1,7 +1,8 @@
-// Decoding of the controller's five status blocks into the protocol object.
-// Pure functions of the reply's data bytes (END_BYTE already dropped), so they
-// run without a port. Each decodes only when the whole block arrived: a short
-// reply changes nothing and gives false; bytes past the block are ignored.
+// Decoding of the controller's five status blocks: pure functions from the
+// reply's data bytes (END_BYTE already dropped) to one plain record per block,
+// which the protocol object copies into its members. Each decodes only when
+// the whole block arrived: a short reply gives false and leaves the record as
+// it was; bytes past the block are ignored.
 #pragma once
 #include <cstddef>
 #include <wx/string.h>
@@ -17,16 +18,46 @@ enum {
     STATUS_RTC_ANZ = 8
 };
 
-bool DecodeStatusIdent(const unsigned char* data, size_t n, Korvane_Interface& k);
-bool DecodeStatusState(const unsigned char* data, size_t n, Korvane_Interface& k);
-bool DecodeStatusMesswerte(const unsigned char* data, size_t n, Korvane_Interface& k);
-bool DecodeStatusLights(const unsigned char* data, size_t n, Korvane_Interface& k);
-bool DecodeStatusRtc(const unsigned char* data, size_t n, Korvane_Interface& k);
+// The values of each block, named like the members they go to.
+struct StatusIdentBlock {
+    char szFirmware[8];
+    char szKennung[13];
+    long lCpuDevId;
+    unsigned char ucHwConfig;
+    unsigned char ucFwBuild;
+    float fFirmwareVersion; // szFirmware read as a number
+};
+
+struct StatusStateBlock {
+    long lStatusBitsA, lStatusBitsB, lAlarmBits, lSwitchBits;
+    long lLogMaxAnz, lLogAnz;
+    long lLastWWDate;
+};
+
+struct StatusMesswerteBlock {
+    long lTeWert, lLwWert, lPhWert, lOpWert; // each 0..65535 as it came
+};
+
+struct StatusLightsBlock {
+    long lLightOnMask, lLightDimMask, lLightDimUpMask, lLightPauseMask, lLightRMask,
+        lLightMMask;
+    long lMoonPhase, lMoonIllum;
+    LightStatusBlock LightStatus[6];
+};
+
+struct StatusRtcBlock {
+    long lRtcHour, lRtcMinute, lRtcSecond, lRtcWeekDay, lRtcDay, lRtcMonth, lRtcYear;
+    long lRtcTimeOffs; // the clock offset, for the image slot of E2_RTC_TIME_OFFS
+};
+
+bool DecodeStatusIdent(const unsigned char* data, size_t n, StatusIdentBlock* out);
+bool DecodeStatusState(const unsigned char* data, size_t n, StatusStateBlock* out);
+bool DecodeStatusMesswerte(const unsigned char* data, size_t n, StatusMesswerteBlock* out);
+bool DecodeStatusLights(const unsigned char* data, size_t n, StatusLightsBlock* out);
+bool DecodeStatusRtc(const unsigned char* data, size_t n, StatusRtcBlock* out);
 
 // Data bytes of a status command's block; 0 for any other byte.
 long StatusBlockAnz(long cmd);
-// Dispatches by command byte; false for a byte that is not a status block.
-bool DecodeStatusBlock(long cmd, const unsigned char* data, size_t n, Korvane_Interface& k);
 
 // The firmware text read as a decimal number with a point ("201.008" gives
 // 201.008); a text that does not start with a number gives 0. Needs no locale.

@@ -9,6 +9,10 @@
 #define wxSTAY_ON_TOP 0x8000
 #endif
 
+// The two styles of the program's message boxes.
+const long MSG_STYLE_ERROR = wxOK | wxICON_ERROR | wxSTAY_ON_TOP;
+const long MSG_STYLE_EXCLAMATION = wxOK | wxICON_EXCLAMATION | wxSTAY_ON_TOP;
+
 class Reporter {
 public:
     virtual ~Reporter() {}

@@ -10,6 +10,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#ifndef TIOCGEXCL
+#define TIOCGEXCL _IOR('T', 0x40, int)
+#endif
+
 namespace serialposix {
 namespace {
 
@@ -33,9 +37,11 @@ bool SpeedOf(long baud, speed_t* s) {
     return false;
 }
 
+long Bounded(long ms) { return ms < 0 ? 0 : ms > kMaxWaitMs ? kMaxWaitMs : ms; }
+
 // Waits for fd to become readable; 1 ready, 0 timed out, -1 line failed.
 int WaitReadable(int fd, long ms) {
-    long until = NowMs() + ms;
+    long until = NowMs() + Bounded(ms);
     for (;;) {
         long left = until - NowMs();
         if (left < 0) left = 0;
@@ -87,6 +93,12 @@ bool ParseMode(const std::string& text, Mode* mode) {
     return true;
 }
 
+long LineMs(const Mode& mode, long n) {
+    const long bits = 1 + mode.dataBits + (mode.parity != 'n' ? 1 : 0) + mode.stopBits;
+    if (mode.baud <= 0 || n <= 0) return 0;
+    return (n * bits * 1000 + mode.baud - 1) / mode.baud;
+}
+
 int Open(const std::string& path, const Mode& mode) {
     speed_t speed;
     if (path.empty() || !SpeedOf(mode.baud, &speed)) return -1;
@@ -94,8 +106,13 @@ int Open(const std::string& path, const Mode& mode) {
     if (fd < 0) return -1;
     struct termios tio;
     bool ok = isatty(fd) && tcgetattr(fd, &tio) == 0;
+    // Root opens a port that another holder marked exclusive all the same:
+    // ask the flag itself. Only an exclusive mark this open set is undone.
+    int taken = 0;
+    if (ok && (ioctl(fd, TIOCGEXCL, &taken) != 0 || taken != 0)) ok = false;
     if (ok && flock(fd, LOCK_EX | LOCK_NB) != 0) ok = false;
-    if (ok && ioctl(fd, TIOCEXCL) != 0) ok = false;
+    bool marked = false;
+    if (ok) ok = marked = ioctl(fd, TIOCEXCL) == 0;
     if (ok) {
         cfmakeraw(&tio);
         tio.c_cflag |= CLOCAL | CREAD;
@@ -112,7 +129,7 @@ int Open(const std::string& path, const Mode& mode) {
              tcsetattr(fd, TCSANOW, &tio) == 0;
     }
     if (!ok) {
-        ioctl(fd, TIOCNXCL);
+        if (marked) ioctl(fd, TIOCNXCL);
         ::close(fd);
         return -1;
     }
@@ -132,12 +149,17 @@ void Close(int fd) {
     ::close(fd);
 }
 
-long Receive(int fd, unsigned char* buf, long cap, long firstMs, long gapMs) {
+long Receive(int fd, unsigned char* buf, long cap, long firstMs, long gapMs, long limitMs) {
     if (fd < 0 || cap <= 0) return -1;
+    const long end = NowMs() + Bounded(limitMs);
     long got = 0;
     long wait = firstMs;
     while (got < cap) {
-        int w = WaitReadable(fd, wait);
+        // A device that keeps dripping bytes inside the gap must not hold
+        // the receive for ever.
+        const long left = end - NowMs();
+        if (left <= 0) break;
+        int w = WaitReadable(fd, wait < left ? wait : left);
         if (w < 0) return -1;
         if (w == 0) break;
         ssize_t r = ::read(fd, buf + got, static_cast<size_t>(cap - got));
@@ -154,7 +176,7 @@ long Receive(int fd, unsigned char* buf, long cap, long firstMs, long gapMs) {
 
 bool WriteByte(int fd, unsigned char b, long timeoutMs) {
     if (fd < 0) return false;
-    long until = NowMs() + timeoutMs;
+    long until = NowMs() + Bounded(timeoutMs);
     for (;;) {
         ssize_t r = ::write(fd, &b, 1);
         if (r == 1) return true;

@@ -44,7 +44,7 @@ protected:
         LogReportInputs in = MixedLogInputs();
         in.bOptionFitted = (k->lE2Values[E2_OP_CONFIG] & 0x20) != 0;
         Bytes data = log.ReplyData();
-        return BuildLogReport(in, data.data(), static_cast<long>(data.size()), *k);
+        return BuildLogReport(in, data.data(), static_cast<long>(data.size()));
     }
 };
 }

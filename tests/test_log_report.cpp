@@ -19,7 +19,7 @@ protected:
     std::unique_ptr<Korvane_Interface> k{new Korvane_Interface()};
 
     wxString Report(const LogReportInputs& in, const Bytes& reply) {
-        return BuildLogReport(in, reply.data(), static_cast<long>(reply.size()), *k);
+        return BuildLogReport(in, reply.data(), static_cast<long>(reply.size()));
     }
     wxString Report(const std::vector<Bytes>& records, bool optionFitted = false) {
         LogReportInputs in = MixedLogInputs();
@@ -68,7 +68,7 @@ TEST_F(LogReportTest, OptionSensorLogMatchesGolden) {
 TEST_F(LogReportTest, NothingDecodedGivesTitleAndConfiguration) {
     const wxString golden = LogGolden("log_failed.txt");
     LogReportInputs in = MixedLogInputs();
-    EXPECT_EQ(BuildLogReport(in, nullptr, 0, *k), golden) << "no reply";
+    EXPECT_EQ(BuildLogReport(in, nullptr, 0), golden) << "no reply";
 
     Bytes empty = Log::Reply({}, Log::NoWaterChanges());
     EXPECT_EQ(Report(in, empty), golden) << "N = 0";
@@ -78,8 +78,8 @@ TEST_F(LogReportTest, NothingDecodedGivesTitleAndConfiguration) {
 
     // A short reply decodes nothing, whatever lies behind it in memory.
     Bytes full = MixedLogReply();
-    EXPECT_EQ(BuildLogReport(in, full.data(), static_cast<long>(full.size()) - 1, *k), golden);
-    EXPECT_EQ(BuildLogReport(in, full.data(), 2 + 8 * 3, *k), golden);
+    EXPECT_EQ(BuildLogReport(in, full.data(), static_cast<long>(full.size()) - 1), golden);
+    EXPECT_EQ(BuildLogReport(in, full.data(), 2 + 8 * 3), golden);
 
     // Bytes after the water-change block are ignored.
     full.push_back(0x44);
@@ -88,7 +88,7 @@ TEST_F(LogReportTest, NothingDecodedGivesTitleAndConfiguration) {
 
     // The raw form of a failed read.
     wxString config = golden.substr(golden.find(wxT("\n\nKorvane System-Konfiguration")));
-    EXPECT_EQ(BuildLogRawReport(in, wxString(), *k), wxT("Inhalt des ExtE2") + config);
+    EXPECT_EQ(BuildLogRawReport(in, wxString()), wxT("Inhalt des ExtE2") + config);
 }
 
 TEST_F(LogReportTest, StatusHeaderEvery24Lines) {
@@ -245,7 +245,7 @@ TEST_F(LogReportTest, ConfigurationBlockVariants) {
                    {0x7FFF, L"+3276,7"}, {-15, L"-1,5"}};
     for (const auto& c : offsets) {
         in.lRtcOffset = c.offset;
-        EXPECT_NE(LogConfigBlock(in, *k).find(wxString(L"\n  RTC-Offset :\t") + c.text +
+        EXPECT_NE(LogConfigBlock(in).find(wxString(L"\n  RTC-Offset :\t") + c.text +
                                               wxT(" Sekunden pro Tag\n")),
                   wxString::npos)
             << c.offset;
@@ -253,7 +253,7 @@ TEST_F(LogReportTest, ConfigurationBlockVariants) {
     in.ucHwConfig = 0xF0;
     in.lCpuDevId = 0xFFFF;
     in.ucFwBuild = 0xFF;
-    wxString block = LogConfigBlock(in, *k);
+    wxString block = LogConfigBlock(in);
     EXPECT_NE(block.find(wxT("\n  CPU-Type :\t18F4520\n  CPU-DeviceID:\t0x7ff\n  CPU-Revision:\t0x1f\n"
                              "  CPU-Takt :\t20MHz\n  RTC-Type :\tDS1307\n")),
               wxString::npos)

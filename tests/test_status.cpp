@@ -22,7 +22,7 @@ std::unique_ptr<Korvane_Interface> NewInterface() {
 }
 
 bool Decode(long cmd, const Bytes& b, Korvane_Interface& k) {
-    return DecodeStatusBlock(cmd, b.data(), b.size(), k);
+    return k.TakeStatusBlock(cmd, b.data(), b.size());
 }
 
 Bytes Text(const char* s) { return Bytes(s, s + std::string(s).size()); }
@@ -191,8 +191,8 @@ TEST(StatusDecode, ShortReplyChangesNothingAndExtraBytesAreIgnored) {
         ASSERT_EQ(b.size(), sizes[i]);
         auto k = NewInterface();
         StatusMembers before = CaptureStatus(*k);
-        EXPECT_FALSE(DecodeStatusBlock(cmds[i], b.data(), b.size() - 1, *k));
-        EXPECT_FALSE(DecodeStatusBlock(cmds[i], nullptr, 0, *k));
+        EXPECT_FALSE(k->TakeStatusBlock(cmds[i], b.data(), b.size() - 1));
+        EXPECT_FALSE(k->TakeStatusBlock(cmds[i], nullptr, 0));
         EXPECT_EQ(CaptureStatus(*k), before);
 
         ASSERT_TRUE(Decode(cmds[i], b, *k));

@@ -89,7 +89,7 @@ TEST(StatusFuzz, RandomAndTruncatedReplies) {
         std::copy(src.begin(), src.end(), reply.get());
 
         StatusMembers before = CaptureStatus(*k);
-        bool ok = DecodeStatusBlock(cmd, reply.get(), src.size(), *k);
+        bool ok = k->TakeStatusBlock(cmd, reply.get(), src.size());
         ASSERT_EQ(ok, src.size() >= whole);
         StatusMembers after = CaptureStatus(*k);
         if (!ok) {
@@ -126,7 +126,7 @@ TEST(StatusFuzz, EveryLengthOfEveryBlock) {
             std::unique_ptr<unsigned char[]> reply(new unsigned char[n]);
             for (size_t i = 0; i < n; ++i) reply[i] = static_cast<unsigned char>(rng());
             StatusMembers before = CaptureStatus(*k);
-            bool ok = DecodeStatusBlock(cmd, reply.get(), n, *k);
+            bool ok = k->TakeStatusBlock(cmd, reply.get(), n);
             ASSERT_EQ(ok, whole > 0 && n >= whole) << cmd << " " << n;
             if (!ok) {
                 ASSERT_EQ(CaptureStatus(*k), before) << cmd << " " << n;
