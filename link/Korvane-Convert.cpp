@@ -1,6 +1,7 @@
-// Value texts and byte movers of the protocol object: fixed-point numbers with
-// a decimal comma, German dates, the configuration text of each parameter
-// kind, and the EEPROM bytes of a parameter.
+// Value texts and byte movers: fixed-point numbers with a decimal comma and
+// German dates (free functions, the protocol object's members forward to
+// them), the configuration text of each parameter kind, and the one reader and
+// the one writer of a parameter's EEPROM bytes.
 //
 // Nothing here may depend on the locale: the texts go into configuration
 // files and onto the wire, so every conversion works on digits.

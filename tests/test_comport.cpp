@@ -1,10 +1,15 @@
 // The serial port class against a real pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <climits>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
+#include <sys/ioctl.h>
 #include <thread>
+#include <unistd.h>
 
 #include "ComPort-Interface.h"
 #include "FakeController.h"
@@ -16,6 +21,12 @@ long MsSince(Clock::time_point t) {
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
 }
 wxString W(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
+
+// The exclusive-use flag of the tty behind fd; -1 when it cannot be asked.
+int ExclusiveFlag(int fd) {
+    int set = 0;
+    return ioctl(fd, TIOCGEXCL, &set) == 0 ? set : -1;
+}
 
 class ComPortTest : public ::testing::Test {
 protected:
@@ -155,12 +166,70 @@ TEST_F(ComPortTest, RefusesWhatIsNotAFreeTty) {
     EXPECT_FALSE(port->Open(W(fake.Path()), wxT("115200,x,8,1"), 50)); // bad mode
     EXPECT_FALSE(port->IsOpen());
 
-    // Exclusive: a second object cannot take the port while it is open.
+    // Exclusive: a second object cannot take the port while it is open, and
+    // its refusal leaves the holder's flag alone.
     ASSERT_TRUE(OpenFake(50));
+    EXPECT_EQ(ExclusiveFlag(port->hComPort), 1);
     ComPort_Interface other;
     EXPECT_FALSE(other.Open(W(fake.Path()), wxT("115200,n,8,1"), 50));
+    EXPECT_EQ(ExclusiveFlag(port->hComPort), 1);
     port->Close();
     EXPECT_TRUE(other.Open(W(fake.Path()), wxT("115200,n,8,1"), 50));
+    other.Close();
+
+    // Our close takes the flag away again.
+    int probe = ::open(fake.Path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(probe, 0);
+    EXPECT_EQ(ExclusiveFlag(probe), 0);
+    ::close(probe);
+}
+
+TEST_F(ComPortTest, PortAnotherProgramHoldsExclusivelyIsRefusedEvenForRoot) {
+    // Another program holds the port with the exclusive flag alone (no lock).
+    int holder = ::open(fake.Path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(ioctl(holder, TIOCEXCL), 0);
+    EXPECT_FALSE(OpenFake(50));
+    EXPECT_FALSE(port->IsOpen());
+    EXPECT_EQ(ExclusiveFlag(holder), 1); // not ours to clear
+    ioctl(holder, TIOCNXCL);
+    ::close(holder);
+    EXPECT_TRUE(OpenFake(50));
+}
+
+TEST_F(ComPortTest, HugeTimeoutIsBoundedAndStillServesAReply) {
+    // A full buffer ends the receive without waiting for the gap.
+    Bytes burst(COMPORT_BUFFER_SIZE, 0x3C);
+    fake.SetFallbackHandler([burst](FakeController::Session& s) { s.Write(burst); });
+    ASSERT_TRUE(OpenFake(LONG_MAX));
+    EXPECT_EQ(port->lTimeOut, 86400000L); // one day
+    auto t0 = Clock::now();
+    ASSERT_TRUE(port->Write(1));
+    ASSERT_TRUE(port->Read(0));
+    EXPECT_EQ(port->lReadAnz, COMPORT_BUFFER_SIZE);
+    EXPECT_LT(MsSince(t0), 10000);
+}
+
+TEST_F(ComPortTest, DrippingDeviceEndsTheReceiveAfterAFullBuffersLineTime) {
+    // One byte every 40 ms never leaves the 100 ms gap that ends a receive.
+    // At 921600 baud a full buffer takes 5.7 s on the line; the receive must
+    // end then and t later at the latest, not when the buffer is full.
+    static constexpr long t = 200;
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    fake.SetFallbackHandler([stop](FakeController::Session& s) {
+        for (int i = 0; i < 225 && !*stop; ++i) { // 9 s of drops at most
+            s.Write({static_cast<unsigned char>(i)});
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+    });
+    ASSERT_TRUE(port->Open(W(fake.Path()), wxT("921600,n,8,1"), t));
+    ASSERT_TRUE(port->Write(1));
+    auto t0 = Clock::now();
+    EXPECT_TRUE(port->Read(0));
+    const long took = MsSince(t0);
+    *stop = true;
+    EXPECT_LT(took, 5700 + t + 1000);
+    EXPECT_GT(port->lReadAnz, 0);
 }
 
 TEST_F(ComPortTest, ClosedPortReadAndWriteFail) {

@@ -1,6 +1,8 @@
 // Number texts, dates and the configuration texts of each parameter kind.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -107,6 +109,29 @@ TEST_F(ConvertTest, DecK2L) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(k->DecK2L(U8(c.text), c.decimals), c.value) << '"' << c.text << '"';
+}
+
+// Counts beyond any sense are cut where they enter, so no sum of them
+// overflows and no text grows without bound.
+TEST_F(ConvertTest, ExtremeDecimalsAndExponentsAreBounded) {
+    wxString s;
+    ASSERT_NO_THROW(s = k->lKommaStr(5, LONG_MAX));
+    EXPECT_EQ(s, wxT("0,") + wxString(wxT('0'), 999) + wxT("5")); // 1000 decimals at most
+    EXPECT_EQ(k->lKommaStr(5, LONG_MIN), wxT("5"));
+    EXPECT_EQ(k->lKommaStr(LONG_MIN, 2), wxT("-92233720368547758,08"));
+
+    const struct {
+        const char* text;
+        long decimals;
+        long value;
+    } cases[] = {
+        {"1", LONG_MAX, 0},          {"1", LONG_MIN, 0},        {"-1", LONG_MAX, 0},
+        {"1e99999999999999999999", 0, 0}, {"1e99999999999999999999", LONG_MIN, 0},
+        {"1e-99999999999999999999", LONG_MAX, 0}, {"5e-999", 1000, 50},
+        {"5e1001", -1000, 50},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(k->DecK2L(U8(c.text), c.decimals), c.value) << c.text << " / " << c.decimals;
 }
 
 TEST_F(ConvertTest, DecK2LIsExactOnEveryPhSetPoint) {

@@ -226,3 +226,30 @@ TEST(LogDecode, ReplyLayout) {
     EXPECT_EQ(InspectLogReply(full.data(), 2).lCount, 65535);
     EXPECT_EQ(LOG_REPLY_BYTES(65535L), 524298L);
 }
+
+TEST(LogDecode, WholeReplyGivesTheListedRecordsAndValidEntries) {
+    const Bytes ww = Log::WaterChange(1, 7, 14, 10, 30, 0);
+    Bytes block = ww;
+    block.resize(16, 0xFF); // three entries never set
+    const Bytes reply = Log::Reply({Log::Record(Log::Mess{{3, 12, 8}, 250, 700, 500, 0}),
+                                    Log::Record(Log::Dimmer{{3, 12, 8}, 15, {0, 0, 0, 0, 0, 0}}),
+                                    Log::Record(Log::System{{3, 12, 9}, 1, 2, 3, 0x81, 4})},
+                                   block);
+    LogReply r = DecodeLogReply(reply.data(), static_cast<long>(reply.size()), false, 2014);
+    EXPECT_TRUE(r.layout.bComplete);
+    EXPECT_EQ(r.layout.lCount, 3);
+    ASSERT_EQ(r.records.size(), 2u); // the dimmer record with every light off is skipped
+    EXPECT_EQ(r.records[0].lType, LOG_MESSWERTE);
+    EXPECT_EQ(r.records[0].lTemperature, 250);
+    EXPECT_EQ(r.records[1].lType, LOG_SYSTEM);
+    EXPECT_EQ(r.records[1].lEvents, 0x81);
+    ASSERT_EQ(r.waterChanges.size(), 1u);
+    EXPECT_EQ(r.waterChanges[0].lMonth, 7);
+    EXPECT_EQ(r.waterChanges[0].lMinute, 30);
+
+    // A reply one byte short decodes nothing.
+    r = DecodeLogReply(reply.data(), static_cast<long>(reply.size()) - 1, false, 2014);
+    EXPECT_FALSE(r.layout.bComplete);
+    EXPECT_TRUE(r.records.empty());
+    EXPECT_TRUE(r.waterChanges.empty());
+}

@@ -207,6 +207,26 @@ TEST(StatusDecode, ShortReplyChangesNothingAndExtraBytesAreIgnored) {
     EXPECT_EQ(StatusBlockAnz(CMD_READ_INTE2), 0);
 }
 
+TEST(StatusDecode, RecordsComeFromTheBytesAlone) {
+    StatusRtcBlock rtc{};
+    ASSERT_TRUE(DecodeStatusRtc(Bytes{0x0C, 0x1E, 0x00, 0x5D, 0x01, 0x38, 0x0E, 0x7F}.data(), 8, &rtc));
+    EXPECT_EQ(rtc.lRtcHour, 12);
+    EXPECT_EQ(rtc.lRtcWeekDay, 0x0D);
+    EXPECT_EQ(rtc.lRtcMonth, 8);
+    EXPECT_EQ(rtc.lRtcTimeOffs, 0x537F);
+
+    // pH before conductivity on the wire, each high byte first.
+    StatusMesswerteBlock m{1, 2, 3, 4};
+    const Bytes values = {0x01, 0x1C, 0x02, 0xBC, 0x01, 0x90, 0xFF, 0xF1};
+    EXPECT_FALSE(DecodeStatusMesswerte(values.data(), 7, &m));
+    EXPECT_EQ(m.lTeWert, 1); // a short reply leaves the record
+    ASSERT_TRUE(DecodeStatusMesswerte(values.data(), 8, &m));
+    EXPECT_EQ(m.lTeWert, 284);
+    EXPECT_EQ(m.lPhWert, 700);
+    EXPECT_EQ(m.lLwWert, 400);
+    EXPECT_EQ(m.lOpWert, 65521);
+}
+
 // ---- hex dump
 
 TEST(StatusDump, RowsAndCharacters) {

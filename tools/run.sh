@@ -5,8 +5,4 @@ cd "$(dirname "$0")/.."
 bash tools/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
-if [ -x build/Korvane-Control ]; then
-  exec build/Korvane-Control
-else
-  echo "Built the controller link; the window is not there yet."
-fi
+exec build/Korvane-Control

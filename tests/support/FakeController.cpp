@@ -69,6 +69,10 @@ bool FakeController::Session::Ack() {
 bool FakeController::Session::TakeData(size_t n, Bytes* data) {
     for (size_t i = 0; i < n; ++i) {
         if (fault_ == Fault::StopAfterData && static_cast<long>(i) >= param_) return false;
+        if (fault_ == Fault::HangUp && static_cast<long>(i) >= param_) {
+            fc_.HangUp();
+            return false;
+        }
         unsigned char b;
         if (!ReadByte(&b, kByteWaitMs)) return false;
         if (data) data->push_back(b);
@@ -99,6 +103,12 @@ void FakeController::Session::Reply(const Bytes& data) {
         out.clear();
         for (long i = 0; i < param_; ++i) out.push_back(static_cast<unsigned char>(std::rand()));
         break;
+    case Fault::HangUp:
+        out.push_back(kEnd);
+        out.resize(out.size() / 2);
+        Write(out);
+        fc_.HangUp();
+        return;
     case Fault::GapInReply: {
         Bytes first(out.begin(), out.begin() + out.size() / 2);
         Bytes second(out.begin() + out.size() / 2, out.end());
@@ -122,12 +132,14 @@ FakeController::FakeController() {
     cfsetispeed(&tio, B115200);
     cfsetospeed(&tio, B115200);
     char name[128];
-    if (openpty(&master_, &slave_, name, &tio, nullptr) != 0)
+    int master = -1;
+    if (openpty(&master, &slave_, name, &tio, nullptr) != 0)
         throw std::runtime_error("openpty failed");
     path_ = name;
-    fcntl(master_, F_SETFD, FD_CLOEXEC);
+    fcntl(master, F_SETFD, FD_CLOEXEC);
     fcntl(slave_, F_SETFD, FD_CLOEXEC);
-    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    master_ = master;
     for (unsigned char c : kSimple) {
         handlers_[c] = [](Session& s) {
             if (s.Ack()) s.End();
@@ -139,8 +151,13 @@ FakeController::FakeController() {
 FakeController::~FakeController() {
     stop_ = true;
     thread_.join();
-    close(master_);
+    HangUp();
     close(slave_);
+}
+
+void FakeController::HangUp() {
+    const int fd = master_.exchange(-1);
+    if (fd >= 0) close(fd);
 }
 
 Bytes FakeController::Received() {
@@ -199,6 +216,10 @@ void FakeController::ClearFaults() {
 bool FakeController::ReadMaster(unsigned char* b, long timeoutMs) {
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!stop_) {
+        if (master_ < 0) { // hung up: nothing ever comes again
+            SleepMs(timeoutMs < 20 ? timeoutMs : 20);
+            return false;
+        }
         ssize_t r = read(master_, b, 1);
         if (r == 1) {
             std::lock_guard<std::mutex> l(mu_);
@@ -218,7 +239,7 @@ bool FakeController::ReadMaster(unsigned char* b, long timeoutMs) {
 
 void FakeController::WriteMaster(const Bytes& bytes) {
     size_t done = 0;
-    while (done < bytes.size() && !stop_) {
+    while (done < bytes.size() && !stop_ && master_ >= 0) {
         ssize_t r = write(master_, bytes.data() + done, bytes.size() - done);
         if (r > 0) {
             done += static_cast<size_t>(r);

@@ -33,6 +33,8 @@ public:
         WrongDataEcho,  // echoes data byte number param with its bits flipped
         StopAfterData,  // goes silent after param data bytes
         GapInReply,     // a pause of param ms in the middle of the reply
+        HangUp,         // the line goes away: after param data bytes taken, or half way
+                        // through the reply; later commands find no device
     };
 
     // Byte I/O of one command, handed to a handler.
@@ -90,6 +92,9 @@ public:
     void Misbehave(unsigned char cmd, Fault f, long param = 0, int times = 1);
     void ClearFaults();
 
+    // Closes the device's side of the line, as an unplugged adapter does.
+    void HangUp();
+
     // Wire time of n bytes at 115200 baud, 10 bits each, in microseconds.
     static double WireMicros(size_t n) { return n * 10.0 * 1e6 / 115200.0; }
 
@@ -103,7 +108,7 @@ private:
     bool ReadMaster(unsigned char* b, long timeoutMs);
     void WriteMaster(const Bytes& bytes);
 
-    int master_ = -1;
+    std::atomic<int> master_{-1}; // -1 once the line is hung up
     int slave_ = -1; // held open so the master never sees a hang-up
     std::string path_;
     std::atomic<bool> stop_{false};
