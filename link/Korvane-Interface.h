@@ -1,6 +1,7 @@
 // The controller protocol object: owns the port, runs every command and
 // holds the device data (EEPROM image, status values, timeout).
 #pragma once
+#include <cstddef>
 #include <vector>
 #include <wx/string.h>
 
@@ -97,7 +98,8 @@ public:
 
     void Korvane_Init();
 
-    // Number and parameter texts.
+    // Number and parameter texts (lKommaStr and MakeDateString forward to the
+    // free functions of ValueText.h).
     wxString lKommaStr(long value, long decimals);
     long DecK2L(wxString text, long decimals);
     wxString MakeDateString(unsigned char weekday, unsigned char day, unsigned char month,
