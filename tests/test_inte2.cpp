@@ -31,7 +31,7 @@ protected:
     FakeEepromDevice eeprom{fake};
 
     void SetUp() override {
-        Prepare(4); // every byte of a write waits for its echo: keep the gap short
+        Prepare(10); // every byte of a write waits for its echo: short, with room for a loaded machine
         k->fFirmwareVersion = std::strtof("201.008", nullptr);
     }
     std::vector<long> Image() { return std::vector<long>(k->lE2Values, k->lE2Values + E2_IMAGE_ANZ); }

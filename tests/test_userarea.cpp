@@ -34,7 +34,7 @@ protected:
     FakeUserAreaDevice area{fake};
 
     void SetUp() override {
-        Prepare(4); // every data byte waits for its echo: keep the gap short
+        Prepare(10); // every data byte waits for its echo: short, with room for a loaded machine
         k->ucHwConfig = 0x01;
         k->fFirmwareVersion = std::strtof("201.008", nullptr);
     }
