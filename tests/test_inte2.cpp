@@ -120,7 +120,7 @@ TEST_F(IntE2Test, RoundTripStoresExactlyTheNewBytes) {
     EXPECT_EQ(eeprom.Eeprom(), want);
     EXPECT_EQ(eeprom.StoredWrites(), 1);
     EXPECT_EQ(fake.Received(), WireOf(want));
-    EXPECT_EQ(k->lComTimeOut, 4);
+    EXPECT_EQ(k->lComTimeOut, 10);
     EXPECT_FALSE(k->pComPort->IsOpen());
 
     // Reading back gives the image that was written.
@@ -179,7 +179,7 @@ TEST_F(IntE2Test, DamagedReadLeavesTheImage) {
     ASSERT_EQ(reporter.messages.size(), 1u);
     EXPECT_EQ(reporter.messages[0].text, wxT("Error: ReadAnz: 256, Soll: 257"));
     EXPECT_EQ(Image(), start);
-    EXPECT_EQ(k->lComTimeOut, 9);
+    EXPECT_EQ(k->lComTimeOut, 10 + 5);
 
     EXPECT_FALSE(k->Korvane_ReadIntE2(wxT("/dev/null")));
     EXPECT_EQ(reporter.messages.size(), 1u);
