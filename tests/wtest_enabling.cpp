@@ -60,10 +60,21 @@ Windows IntervalControls(const TimersBlock& t) {
             t.pIntervallEinPauseMinuteWert,  t.pIntervallEinPauseSekundeWert};
 }
 
+// The rules need the records and the option kinds' list, not the start-up.
 class EnablingTest : public ::testing::Test {
 protected:
-    void SetUp() override { frame = NewStartedFrame(); }
-    void TearDown() override { CloseFrame(frame); }
+    static void SetUpTestSuite() {
+        SharedFrame& shared = Shared(FrameKind::kRecords);
+        if (shared.frame->WxComboBoxSetupPICHardwareOptionName->GetCount() == 0) {
+            shared.frame->Create_wxArrayTableOption(shared.frame->WxComboBoxSetupPICHardwareOptionName);
+            shared.states = WindowStates(shared.frame);
+        }
+    }
+    void SetUp() override {
+        SharedFrame& shared = Shared(FrameKind::kRecords);
+        shared.states.Restore();
+        frame = shared.frame;
+    }
     // Light n (from 1) fully on: active, dimmable, with a light pause.
     void LightOn(int n) {
         const DimmersBlock& d = frame->DimmerList[n - 1];
@@ -358,7 +369,9 @@ TEST_F(EnablingTest, AllRulesTogether) {
 
 // Start-up applies no rule (a list loaded into the option box raises no text
 // event for its handler): the controls keep the layout's states.
-TEST_F(EnablingTest, StartUpLeavesTheLayoutStates) {
+TEST(StartedEnablingTest, StartUpLeavesTheLayoutStates) {
+    Shared(FrameKind::kStarted).states.Restore();
+    Frm* frame = Shared(FrameKind::kStarted).frame;
     EXPECT_FALSE(frame->WxCheckBoxSetupPICHardwareOP->GetValue());
     EXPECT_TRUE(frame->WxStaticBoxSensorenOption->IsThisEnabled());
     EXPECT_TRUE(frame->WxCheckBoxSensorenOptionEinstellungenNachtpause->IsShown());

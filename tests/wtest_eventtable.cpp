@@ -29,10 +29,10 @@ bool IsSenderOf(wxEventType type, wxWindow* w) {
 class EventTableWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        frame = NewLayoutFrame();
-        frame->CreateObjectLists();
+        SharedFrame& shared = Shared(FrameKind::kRecords);
+        shared.states.Restore();
+        frame = shared.frame;
     }
-    void TearDown() override { CloseFrame(frame); }
     Korvane_ControlFrm* frame = nullptr;
 };
 } // namespace

@@ -9,6 +9,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
+#include <algorithm>
 #include <iterator>
 #include <set>
 #include <vector>
@@ -24,19 +25,36 @@ namespace {
 using Frm = Korvane_ControlFrm;
 using Box = wxComboBox* Frm::*;
 
-class StartedFrameTest : public ::testing::Test {
-protected:
-    void SetUp() override { frame = NewStartedFrame(); }
-    void TearDown() override { CloseFrame(frame); }
-    Frm* frame = nullptr;
+// The value-list state of a frame besides its windows.
+struct ListState {
+    explicit ListState(const Frm& f) : dimScale(f.lDimScale) {
+        std::copy(std::begin(f.NumTables), std::end(f.NumTables), std::begin(numTables));
+        std::copy(std::begin(f.ArrayTables), std::end(f.ArrayTables), std::begin(arrayTables));
+    }
+    void Restore(Frm& f) const {
+        std::copy(std::begin(numTables), std::end(numTables), std::begin(f.NumTables));
+        std::copy(std::begin(arrayTables), std::end(arrayTables), std::begin(f.ArrayTables));
+        f.lDimScale = dimScale;
+    }
+    NumTableBlock numTables[19];
+    wxArrayString arrayTables[7];
+    long dimScale;
 };
 
-class LayoutOnlyTest : public ::testing::Test {
+// Each test gets the shared frame as it was built.
+template <FrameKind kind> class SharedFrameTest : public ::testing::Test {
 protected:
-    void SetUp() override { frame = NewLayoutFrame(); }
-    void TearDown() override { CloseFrame(frame); }
+    void SetUp() override {
+        SharedFrame& shared = Shared(kind);
+        static const ListState built(*shared.frame);
+        shared.states.Restore();
+        built.Restore(*shared.frame);
+        frame = shared.frame;
+    }
     Frm* frame = nullptr;
 };
+using StartedFrameTest = SharedFrameTest<FrameKind::kStarted>;
+using LayoutOnlyTest = SharedFrameTest<FrameKind::kLayout>;
 
 std::vector<wxString> Items(wxComboBox* box) {
     std::vector<wxString> items;

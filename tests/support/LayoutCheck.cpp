@@ -17,6 +17,9 @@
 #include <wx/panel.h>
 #include <wx/weakref.h>
 
+#include <map>
+#include <memory>
+
 #include "Korvane-ControlFrm.h"
 
 #ifndef KORVANE_BUILD_DIR
@@ -189,6 +192,98 @@ Korvane_ControlFrm* NewFrame(bool startUp, const wxString& appDir) {
 
 Korvane_ControlFrm* NewLayoutFrame(const wxString& appDir) { return NewFrame(false, appDir); }
 Korvane_ControlFrm* NewStartedFrame() { return NewFrame(true, wxString()); }
+Korvane_ControlFrm* NewRecordsFrame() {
+    Korvane_ControlFrm* frame = NewLayoutFrame();
+    frame->CreateObjectLists();
+    return frame;
+}
+
+namespace {
+std::map<FrameKind, std::unique_ptr<SharedFrame>>& SharedFrames() {
+    static std::map<FrameKind, std::unique_ptr<SharedFrame>> frames;
+    return frames;
+}
+} // namespace
+
+SharedFrame& Shared(FrameKind kind) {
+    std::unique_ptr<SharedFrame>& slot = SharedFrames()[kind];
+    if (!slot) {
+        Korvane_ControlFrm* frame = kind == FrameKind::kStarted   ? NewStartedFrame()
+                                    : kind == FrameKind::kRecords ? NewRecordsFrame()
+                                                                  : NewLayoutFrame();
+        slot.reset(new SharedFrame{frame, WindowStates(frame)});
+    }
+    return *slot;
+}
+
+void CloseSharedFrames() {
+    for (auto& entry : SharedFrames())
+        if (entry.second) CloseFrame(entry.second->frame);
+    SharedFrames().clear();
+}
+
+namespace {
+std::vector<wxString> ItemsOf(const wxComboBox* box) {
+    std::vector<wxString> items;
+    const unsigned n = box->GetCount();
+    items.reserve(n);
+    for (unsigned i = 0; i < n; ++i) items.push_back(box->GetString(i));
+    return items;
+}
+int CheckedOf(wxWindow* w) {
+    if (auto* c = dynamic_cast<wxCheckBox*>(w)) return c->GetValue() ? 1 : 0;
+    if (auto* t = dynamic_cast<wxToggleButton*>(w)) return t->GetValue() ? 1 : 0;
+    return -1;
+}
+// A combo box's or text field's value, else the label.
+wxString LabelOf(wxWindow* w) {
+    if (auto* c = dynamic_cast<wxComboBox*>(w)) return c->GetValue();
+    if (auto* t = dynamic_cast<wxTextCtrl*>(w)) return t->GetValue();
+    return w->GetLabel();
+}
+} // namespace
+
+WindowStates::WindowStates(wxWindow* root) {
+    for (wxWindow* w : Descendants(root)) {
+        State s{w, w->IsThisEnabled(), w->IsShown(), LabelOf(w), CheckedOf(w), {}, wxNOT_FOUND, false};
+        if (auto* c = dynamic_cast<wxComboBox*>(w)) {
+            s.items = ItemsOf(c);
+            s.selection = c->GetSelection();
+            s.editable = c->IsEditable();
+        }
+        states.push_back(std::move(s));
+    }
+}
+
+void WindowStates::Restore() const {
+    for (const State& s : states) {
+        wxWindow* w = s.window;
+        wxEventBlocker quiet(w);
+        if (w->IsThisEnabled() != s.enabled) w->Enable(s.enabled);
+        if (w->IsShown() != s.shown) w->Show(s.shown);
+        if (s.checked >= 0 && CheckedOf(w) != s.checked) {
+            if (auto* c = dynamic_cast<wxCheckBox*>(w)) c->SetValue(s.checked != 0);
+            if (auto* t = dynamic_cast<wxToggleButton*>(w)) t->SetValue(s.checked != 0);
+        }
+        if (auto* c = dynamic_cast<wxComboBox*>(w)) {
+            if (c->GetCount() != s.items.size() || ItemsOf(c) != s.items) {
+                wxArrayString items;
+                for (const wxString& item : s.items) items.Add(item);
+                c->Clear();
+                if (!items.empty()) c->Append(items);
+            }
+            if (c->GetSelection() != s.selection || c->GetValue() != s.label) {
+                c->SetSelection(s.selection);
+                if (s.selection == wxNOT_FOUND) c->ChangeValue(s.label);
+            }
+            if (c->IsEditable() != s.editable) c->SetEditable(s.editable);
+        } else if (auto* t = dynamic_cast<wxTextCtrl*>(w)) {
+            if (t->GetValue() != s.label) t->ChangeValue(s.label);
+        } else if (w->GetLabel() != s.label) {
+            w->SetLabel(s.label);
+        }
+    }
+}
 
 void CloseFrame(wxWindow* frame) {
     wxWeakRef<wxWindow> ref(frame);

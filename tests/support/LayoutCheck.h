@@ -62,8 +62,45 @@ bool SaveScreenshot(wxWindow* w, const wxString& file);
 Korvane_ControlFrm* NewLayoutFrame(const wxString& appDir = wxString());
 // The main window with its start-up sequence, not shown.
 Korvane_ControlFrm* NewStartedFrame();
+// The laid-out window with its control records (the start-up's first step)
+// and nothing else: enough for the rules that work on the records.
+Korvane_ControlFrm* NewRecordsFrame();
 // Closes the frame as the close box does and lets the library delete it.
 void CloseFrame(wxWindow* frame);
+
+// What the user sees of every window below a root: enabled and shown
+// states, labels, check marks, texts, and each combo box's list, text and
+// selection. Tests that share one frame take the states once and put them
+// back before each test; putting back raises no event.
+class WindowStates {
+public:
+    explicit WindowStates(wxWindow* root);
+    void Restore() const;
+
+private:
+    struct State {
+        wxWindow* window;
+        bool enabled, shown;
+        wxString label;
+        int checked; // check box or toggle: 0 or 1; else -1
+        std::vector<wxString> items;
+        int selection;
+        bool editable;
+    };
+    std::vector<State> states;
+};
+
+// One frame of each kind per test program, built on first use and shared by
+// the program's tests: each test starts with `states.Restore()` and puts back
+// whatever else of the frame it changes. The test main closes them after the
+// last test.
+enum class FrameKind { kLayout, kRecords, kStarted };
+struct SharedFrame {
+    Korvane_ControlFrm* frame;
+    WindowStates states; // as built
+};
+SharedFrame& Shared(FrameKind kind);
+void CloseSharedFrames();
 
 // Shows the frame with `page` as the selected tab (a page without a tab gets
 // one for the picture and loses it again) and writes the screenshot to

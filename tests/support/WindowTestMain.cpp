@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "CompactStyle.h"
+#include "LayoutCheck.h"
 
 namespace {
 void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
@@ -31,6 +32,7 @@ public:
         ApplyCompactStyle();
         CallAfter([this] {
             gResult = RUN_ALL_TESTS();
+            CloseSharedFrames();
             ExitMainLoop();
         });
         return true;
