@@ -8,8 +8,13 @@ namespace {
 // a 19-pixel button and a 17-pixel check box show their text. At 7 points the
 // sans-serif face is about as wide as the labels' room allows: "Sommerzeit"
 // in a 72-pixel check box, "Kommunikations - TimeOut :" in 135 pixels.
+//
+// A combo box drops down a scrolling list, not a menu: a menu makes one
+// widget per entry, and the value lists hold some 26,000 entries, which made
+// their loading the larger part of the start-up.
 const char kCompactCss[] =
     "* { -gtk-outline-radius: 0; }\n"
+    "combobox { -GtkComboBox-appears-as-list: 1; }\n"
     "label.korvane-tight { letter-spacing: -1px; }\n"
     "button { padding: 0 2px; min-height: 0; min-width: 0; }\n"
     "button label { padding: 0; margin: 0; }\n"

@@ -31,8 +31,12 @@ void BenchLine(const char* what, double ms, size_t wireBytes, bool ok) {
                 FakeController::WireMicros(wireBytes) / 1000.0, wireBytes, ok ? "" : "  FAILED");
 }
 
+// A start-up run in a process of its own (bench_startup.cpp).
+int RunStartUpChild(int argc, char** argv);
+
 // korvane_bench [name-substring]
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--startup-child") == 0) return RunStartUpChild(1, argv);
     wxInitializer init;
     for (auto& e : Registry()) {
         if (argc > 1 && !std::strstr(e.first, argv[1])) continue;
