@@ -28,7 +28,7 @@ wxStaticBox* F::*const kSocketBoxes[12] = {STRIP(1), STRIP(2), STRIP(3)};
 // stands for the light or timer number. A field with an id field after it
 // also takes the control's window id.
 template <class Rec>
-struct FieldSpec {
+struct FieldRow {
     void (*assign)(Rec&, wxWindow*);
     const char* pattern;
 };
@@ -48,7 +48,7 @@ struct FieldOf<M> {
 #define FIELD_ID(rec, field, pattern) \
     {&FieldOf<&rec::p##field>::template AssignWithId<&rec::l##field##Id>, pattern}
 
-const FieldSpec<F::StatusDimmerBlock> kStatusDimmerFields[] = {
+const FieldRow<F::StatusDimmerBlock> kStatusDimmerFields[] = {
     FIELD_ID(F::StatusDimmerBlock, Button, "WxButtonStatusDimmerLicht%d"),
     FIELD(F::StatusDimmerBlock, pRunHours, "WxStaticTextStatusDimmerLicht%dRunHours"),
     FIELD(F::StatusDimmerBlock, pRunHoursEinheit, "WxStaticTextStatusDimmerLicht%dRunHoursEinheit"),
@@ -62,7 +62,7 @@ const FieldSpec<F::StatusDimmerBlock> kStatusDimmerFields[] = {
     FIELD(F::StatusDimmerBlock, pPause, "WxStaticTextStatusDimmerLicht%dPause"),
 };
 
-const FieldSpec<DimmersBlock> kDimmerFields[] = {
+const FieldRow<DimmersBlock> kDimmerFields[] = {
     FIELD(DimmersBlock, pAvail, "wxCheckBoxDimmerLicht%dAvail"),
     FIELD(DimmersBlock, pOnAtWW, "wxCheckBoxDimmerLicht%dOnAtWW"),
     FIELD(DimmersBlock, pRunHoursReset, "wxCheckBoxDimmerLicht%dRunHoursReset"),
@@ -102,7 +102,7 @@ const FieldSpec<DimmersBlock> kDimmerFields[] = {
     FIELD(DimmersBlock, pLichtPauseDimAufWert, "WxComboBoxDimmerLicht%dLichtPauseDimAufWert"),
 };
 
-const FieldSpec<TimersBlock> kTimerFields[] = {
+const FieldRow<TimersBlock> kTimerFields[] = {
     FIELD(TimersBlock, pAvail, "WxCheckBoxTimersTimer%dAvail"),
     FIELD(TimersBlock, pActiveOnMo, "WxCheckBoxTimersTimer%dActiveOnMo"),
     FIELD(TimersBlock, pActiveOnDi, "WxCheckBoxTimersTimer%dActiveOnDi"),
@@ -144,7 +144,7 @@ const FieldSpec<TimersBlock> kTimerFields[] = {
 };
 
 // Sockets: "%d" twice, strip then socket.
-const FieldSpec<F::SwitchesBlock> kSwitchFields[] = {
+const FieldRow<F::SwitchesBlock> kSwitchFields[] = {
     FIELD_ID(F::SwitchesBlock, Button, "WxButtonStatusSchaltleiste%dDose%d"),
     FIELD(F::SwitchesBlock, pLabel, "WxButtonStatusSchaltleiste%dDose%d"),
     FIELD_ID(F::SwitchesBlock, SchaltEventWert, "WxComboBoxSchalterSchaltleiste%dSteckdose%dSchaltEventWert"),
@@ -174,7 +174,7 @@ MinMaxBlock Pair(wxComboBox* min, wxComboBox* max) {
 }
 
 template <class Rec, size_t N, class... Num>
-void Fill(wxWindow* frame, Rec& rec, const FieldSpec<Rec> (&fields)[N], Num... num) {
+void Fill(wxWindow* frame, Rec& rec, const FieldRow<Rec> (&fields)[N], Num... num) {
     for (const auto& f : fields)
         f.assign(rec, frame->FindWindow(wxString::Format(wxString::FromAscii(f.pattern), num...)));
 }

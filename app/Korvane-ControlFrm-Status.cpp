@@ -56,14 +56,14 @@ wxButton* F::* const kSocketButtons[12] = {
     &F::WxButtonStatusSchaltleiste3Dose3, &F::WxButtonStatusSchaltleiste3Dose4,
 };
 
-struct LampSpec {
+struct LampRow {
     wxStaticText* F::*member;
     const char* name;
     int id;
     const wchar_t* text;
 };
 
-const LampSpec kInputs[4] = {
+const LampRow kInputs[4] = {
     {MEMBER(WxStaticTextStatusInputOptoIn1), 1067, L"1 Pegel Low"},
     {MEMBER(WxStaticTextStatusInputOptoIn2), 1068, L"2 Pegel High"},
     {MEMBER(WxStaticTextStatusInputOptoIn3), 1069, L"3 kein Zufluss"},
@@ -71,7 +71,7 @@ const LampSpec kInputs[4] = {
 };
 
 // Row by row, three lamps per row.
-const LampSpec kSignals[24] = {
+const LampRow kSignals[24] = {
     {MEMBER(WxStaticTextStatusSignaleFilter), 1847, L"Filter"},
     {MEMBER(WxStaticTextStatusSignaleMoonLight), 1046, L"Mondlicht"},
     {MEMBER(WxStaticTextStatusSignaleService), 1047, L"Service"},
@@ -164,7 +164,7 @@ const rows::Row kCommand[] = {
 } // namespace
 
 void Korvane_ControlFrm::CreatePageStatus(wxPanel* page) {
-    auto lamp = [&](const LampSpec& l, int x, int y, int w) {
+    auto lamp = [&](const LampRow& l, int x, int y, int w) {
         this->*l.member = kit::Text(page, l.id, l.text, x, y, w, 19, kit::kLamp, wxString::FromAscii(l.name));
     };
     rows::Build(*this, page, kBoxes);

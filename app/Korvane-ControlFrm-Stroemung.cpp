@@ -23,7 +23,7 @@ const rows::Row kOuterBoxes[] = {
 };
 
 // Per pump: its box, enable box, the two power values and their texts.
-struct PumpSpec {
+struct PumpRow {
     wxStaticBox* F::*box;
     wxCheckBox* F::*enable;
     wxComboBox* F::*power[2];
@@ -35,7 +35,7 @@ struct PumpSpec {
     &F::WxStaticBoxStreamPumpControlPump##p, &F::WxCheckBoxStreamPumpControlPump##p##Enable,         \
         {&F::WxComboBoxStreamPumpControlPump##p##Power1Wert, &F::WxComboBoxStreamPumpControlPump##p##Power2Wert}, \
         {&F::WxComboBoxStreamPumpControlPump##p##Power1Text, &F::WxComboBoxStreamPumpControlPump##p##Power2Text}
-const PumpSpec kPumps[4] = {
+const PumpRow kPumps[4] = {
     {PUMP_MEMBERS(1), 1958, 1962, {1966, 1967}, {1975, 1976}, 0},
     {PUMP_MEMBERS(2), 1959, 1963, {1969, 1970}, {1977, 1978}, 150},
     {PUMP_MEMBERS(3), 1960, 1964, {1971, 1972}, {1979, 1980}, 305},
@@ -78,10 +78,10 @@ const rows::Row kControls[] = {
 
 void Korvane_ControlFrm::CreatePageStroemung(wxPanel* page) {
     rows::Build(*this, page, kOuterBoxes);
-    for (const PumpSpec& p : kPumps)
+    for (const PumpRow& p : kPumps)
         this->*p.box = kit::Box(page, p.boxId, wxString::Format(wxT("Pumpe %i"), int(&p - kPumps) + 1),
                                 10 + p.shift, 20, 145, 120);
-    for (const PumpSpec& p : kPumps) {
+    for (const PumpRow& p : kPumps) {
         const int n = int(&p - kPumps) + 1;
         this->*p.enable = kit::Check(page, p.enableId, wxString::Format(wxT("Ein (statt DimmLicht%i)"), n),
                                      20 + p.shift, 40, 125, 17,

@@ -33,7 +33,7 @@ wxString ExecutableFolder() {
                                                                          wxPATH_GET_SEPARATOR);
 }
 
-struct PageSpec {
+struct PageRow {
     const wchar_t* title;
     wxWindowID id;
     wxPanel* Korvane_ControlFrm::*panel;
@@ -92,7 +92,7 @@ void Korvane_ControlFrm::CreateLayout() {
     WxNotebookMain = new wxNotebook(this, 1003, wxPoint(0, 0), wxSize(636, 390), 0, wxT("notebook"));
 
     static const struct {
-        PageSpec spec;
+        PageRow row;
         void (Korvane_ControlFrm::*build)(wxPanel*);
     } pages[] = {
         {{L"Status", 1004, &Korvane_ControlFrm::WxPanelStatus}, &Korvane_ControlFrm::CreatePageStatus},
@@ -108,10 +108,10 @@ void Korvane_ControlFrm::CreateLayout() {
         {{L"About", 1639, &Korvane_ControlFrm::WxPanelAbout}, &Korvane_ControlFrm::CreatePageAbout},
     };
     for (const auto& p : pages) {
-        wxPanel* page = new wxPanel(WxNotebookMain, p.spec.id, wxPoint(4, 24), wxSize(628, 362),
+        wxPanel* page = new wxPanel(WxNotebookMain, p.row.id, wxPoint(4, 24), wxSize(628, 362),
                                     wxTAB_TRAVERSAL | wxNO_BORDER, wxT("panel"));
-        WxNotebookMain->AddPage(page, Tr(p.spec.title), false);
-        this->*(p.spec.panel) = page;
+        WxNotebookMain->AddPage(page, Tr(p.row.title), false);
+        this->*(p.row.panel) = page;
         (this->*(p.build))(page);
     }
 

@@ -74,7 +74,7 @@ public:
     // Configuration files (ConfigFiles)
     void WxButtonSetupPICKommunikationLoadConfigClick(wxCommandEvent& event);
     void WxButtonSetupPICKommunikationSaveConfigClick(wxCommandEvent& event);
-    // Value lists and option sensor kinds (ValueLists)
+    // Value lists (ValueLists) and option sensor kinds (OptionKinds)
     void WxCheckBoxSetupPICApplicationsControlSetDimValsAsProzentClick(wxCommandEvent& event);
     void WxComboBoxSetupPICHardwareOptionNameUpdated(wxCommandEvent& event);
     // Enabling rules (Enabling)
@@ -181,8 +181,9 @@ public:
     void CreateObjectLists();
 
     // ---- Value lists, commands, option kinds and enabling rules ----
-    // The start-up's list loads, in their order: the numeric lists, the clock
-    // offset's text, the fixed lists, the option kind, the command box.
+    // Value lists (ValueLists). The start-up's list loads, in their order:
+    // every box of the start-up table (valuelists::StartUpLoads), the first
+    // option kind shown, the command box.
     void CreateValueLists();
     // Replaces the box's list and chooses its text: entry `index` (from 1),
     // -1 the last, anything else the first. A null list empties the box.
@@ -203,13 +204,15 @@ public:
     // Seconds into sTimeSplitHH, sTimeSplitMM, sTimeSplitSS.
     void lTimeSplit(long* seconds);
 
+    // Command table and option sensor kinds (OptionKinds).
     void Create_StatusCommandTable();
     void Create_wxArrayTableOption(wxComboBox* combo);
     // Shows option kind `option` and names the option's controls after it;
     // acts only with a null value pointer.
     void ShowSetupPICHardwareOptionNameParams(long option, long* value);
 
-    // Enabling rules; light and timer numbers from 0, false above 5.
+    // Enabling rules and their handlers (Enabling); light and timer numbers
+    // from 0, false above 5.
     bool ShowDimmerDisplay(long light);
     bool ShowDimmerDimbarDisplay(long light);
     bool ShowDimmerLichtPauseDisplay(long light);

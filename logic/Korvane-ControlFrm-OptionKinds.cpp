@@ -1,5 +1,6 @@
-// The status page's command table and the kinds of optional sensor: their
-// lists, and the names and units the option's controls take from the kind.
+// The status page's command table and its box, and the kinds of optional
+// sensor: their list, the handler of the kind's box, and the names, units and
+// value lists the option's controls take from the kind.
 #include <wx/combobox.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -56,6 +57,11 @@ void Korvane_ControlFrm::Create_wxArrayTableOption(wxComboBox* combo) {
         for (long i = 0; i < lOptionAnz; ++i) names.Add(pOptionTable[i].sOptionName);
     }
     Set_wxComboBoxChoiceTable(combo, &names, 1);
+}
+
+void Korvane_ControlFrm::WxComboBoxSetupPICHardwareOptionNameUpdated(wxCommandEvent& event) {
+    ShowSetupPICHardwareOptionNameParams(WxComboBoxSetupPICHardwareOptionName->GetSelection(), nullptr);
+    UpdateStatusAnzeigen();
 }
 
 void Korvane_ControlFrm::ShowSetupPICHardwareOptionNameParams(long option, long* value) {

@@ -1,5 +1,7 @@
-// The texts of the numeric value lists and of byte values, with a decimal
-// comma and without any dependence on the locale.
+// Value lists: the texts of the numeric lists and of byte values (a decimal
+// comma, whatever the locale), the numeric lists the window uses, and the
+// table of which list each combo box gets at start-up. The window's loader
+// and cache are its methods, defined in ValueLists.cpp.
 #pragma once
 #include <vector>
 #include <wx/arrstr.h>
