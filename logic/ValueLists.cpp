@@ -4,7 +4,12 @@
 // and the byte/percent scale of the dimmer values with its check box.
 #include "ValueLists.h"
 
+#include <algorithm>
+#include <charconv>
+#include <climits>
 #include <cstdlib>
+#include <string>
+#include <system_error>
 #include <initializer_list>
 #include <iterator>
 #include <type_traits>
@@ -21,12 +26,16 @@
 namespace valuelists {
 
 wxString FixedText(double value, int width, int decimals) {
-    wxString text = wxString::FromCDouble(value, decimals);
-    const bool negative = text.StartsWith(wxT("-"));
-    const size_t digitsAt = negative ? 1 : 0;
-    if (width > 0 && text.length() < static_cast<size_t>(width))
-        text.insert(digitsAt, wxString(wxT('0'), width - text.length()));
-    return text;
+    // std::to_chars rounds as printf does but never looks at the locale.
+    char digits[512];
+    const std::to_chars_result r =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, std::clamp(decimals, 0, 100));
+    if (r.ec != std::errc()) return wxString();
+    std::string text(digits, r.ptr);
+    const std::size_t digitsAt = text[0] == '-' ? 1 : 0;
+    if (width > 0 && text.length() < static_cast<std::size_t>(width))
+        text.insert(digitsAt, static_cast<std::size_t>(width) - text.length(), '0');
+    return wxString::FromAscii(text.c_str());
 }
 
 wxArrayString NumberTexts(float from, float to, float step, int width, int decimals) {
@@ -37,9 +46,8 @@ wxArrayString NumberTexts(float from, float to, float step, int width, int decim
     double sum;
     do {
         wxString text = FixedText(v, width, decimals);
-        double read = 0;
-        text.ToCDouble(&read);
-        if (read == 0) text.Replace(wxT("-"), wxEmptyString);
+        // A text that reads as zero shows without a minus sign.
+        if (text.find_first_of(wxT("123456789")) == wxString::npos) text.Replace(wxT("-"), wxEmptyString);
         text.Replace(wxT("."), wxT(","));
         items.Add(text);
         sum = static_cast<double>(v) + static_cast<double>(step);
@@ -63,7 +71,10 @@ wxString ByteText(long value, bool toPercent, bool plain, bool toByte) {
 
 long ByteFromText(const wxString& text, bool percent) {
     long v = std::strtol(text.utf8_str(), nullptr, 10);
-    if (percent) v = v * 255 / 100;
+    if (percent) {
+        const long bound = LONG_MAX / 255; // scaling a larger number overflows
+        v = std::clamp(v, -bound, bound) * 255 / 100;
+    }
     return v & 0xFF;
 }
 

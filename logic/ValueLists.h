@@ -35,7 +35,8 @@ inline constexpr NumList kClockOffset{-9.9f, 9.9f, 0.1f, 3, 1};
 // value whose text reads as zero loses its minus sign.
 wxArrayString NumberTexts(float from, float to, float step, int width, int decimals);
 
-// One value as printf's "%0<width>.<decimals>f" writes it in the C locale.
+// One value as printf's "%0<width>.<decimals>f" writes it in the C locale,
+// whatever the locale is.
 wxString FixedText(double value, int width, int decimals);
 
 // The low byte of value, optionally as a rounded percentage (toPercent) or a
@@ -43,8 +44,8 @@ wxString FixedText(double value, int width, int decimals);
 // least two digits.
 wxString ByteText(long value, bool toPercent, bool plain, bool toByte);
 
-// atol of the text; a percentage becomes value * 255 / 100 (truncated). The
-// low byte.
+// atol of the text; a percentage becomes value * 255 / 100 (truncated), the
+// value first bounded to +-(LONG_MAX / 255) so the product fits. The low byte.
 long ByteFromText(const wxString& text, bool percent);
 
 } // namespace valuelists

@@ -10,6 +10,8 @@
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
 #include <algorithm>
+#include <climits>
+#include <clocale>
 #include <iterator>
 #include <set>
 #include <vector>
@@ -381,6 +383,13 @@ TEST_F(LayoutOnlyTest, ByteTextsAndSplitTimes) {
     EXPECT_EQ(255, frame->String2Byte(wxT("100"), true));
     EXPECT_EQ(44, frame->String2Byte(wxT("300"), false));
     EXPECT_EQ(0, frame->String2Byte(wxT(""), false));
+    // A number too large to scale is bounded first: the largest that scales
+    // (LONG_MAX / 255, or its negative) stands for it.
+    const long bound = LONG_MAX / 255;
+    for (const wxChar* huge : {wxT("36170086419038337"), wxT("99999999999999999999"), wxT("-36170086419038337")}) {
+        const long expected = (huge[0] == wxT('-') ? -bound : bound) * 255 / 100 & 0xFF;
+        EXPECT_EQ(expected, frame->String2Byte(huge, true)) << huge;
+    }
 
     const struct {
         long seconds;
@@ -397,6 +406,23 @@ TEST_F(LayoutOnlyTest, ByteTextsAndSplitTimes) {
     EXPECT_EQ(wxT("00"), frame->sTimeSplitHH);
     EXPECT_EQ(wxT("00"), frame->sTimeSplitMM);
     EXPECT_EQ(wxT("00"), frame->sTimeSplitSS);
+}
+
+// The number texts do not follow the numeric locale.
+TEST(NumberTextsTest, SameTextsUnderADecimalCommaLocale) {
+    const wxArrayString inC = valuelists::NumberTexts(-3.1f, 3.1f, 0.1f, 2, 1);
+    ASSERT_TRUE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "de_DE.utf8"))
+        << "the German locale is not installed";
+    const wxArrayString inGerman = valuelists::NumberTexts(-3.1f, 3.1f, 0.1f, 2, 1);
+    const wxString fixed = valuelists::FixedText(-0.25, 5, 2);
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(inC, inGerman);
+    ASSERT_EQ(63u, inGerman.size());
+    EXPECT_EQ(wxT("-0,3"), inGerman[28]);
+    EXPECT_EQ(wxT("0,0"), inGerman[31]);
+    EXPECT_EQ(wxT("-0.25"), fixed);
+    EXPECT_EQ(wxT("-03.1"), valuelists::FixedText(-3.1, 5, 1));
+    EXPECT_EQ(wxT("007"), valuelists::FixedText(7, 3, 0));
 }
 
 // The one helper for the program's own changes: no text event, the text's
