@@ -12,6 +12,7 @@
 #include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -211,6 +212,9 @@ SharedFrame& Shared(FrameKind kind) {
         Korvane_ControlFrm* frame = kind == FrameKind::kStarted   ? NewStartedFrame()
                                     : kind == FrameKind::kRecords ? NewRecordsFrame()
                                                                   : NewLayoutFrame();
+        // Ticks would poll and change the pages under the tests: they come
+        // from the tests alone.
+        if (frame->WxTimerMain) frame->WxTimerMain->Stop();
         slot.reset(new SharedFrame{frame, WindowStates(frame)});
     }
     return *slot;

@@ -92,8 +92,8 @@ private:
 
 // One frame of each kind per test program, built on first use and shared by
 // the program's tests: each test starts with `states.Restore()` and puts back
-// whatever else of the frame it changes. The test main closes them after the
-// last test.
+// whatever else of the frame it changes. Their main timer is stopped. The
+// test main closes them after the last test.
 enum class FrameKind { kLayout, kRecords, kStarted };
 struct SharedFrame {
     Korvane_ControlFrm* frame;
