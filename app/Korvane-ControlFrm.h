@@ -328,8 +328,18 @@ public:
     // ---- end log page ----
 
     // ---- Flow-pump page (Stroemung) ----
+    // Enables the page's controls by its check boxes and pump mode, and in
+    // wave mode writes the fixed power values of pumps 3 and 4. Its one
+    // caller passes true; the rules do not depend on the flag.
     void WxCheckBoxStreamPumpControlUpdateDisplay(bool update);
     // ---- end flow-pump page ----
+
+    // ---- Status-page commands (StatusCommands) ----
+    // Row of the command table the command box shows; wxNOT_FOUND for none.
+    int ChosenStatusCommand();
+    // The "mailto:" URL the About page's link opens.
+    wxString SupportMailUrl();
+    // ---- end status-page commands ----
 
     Korvane_Interface* pInterface = nullptr;
     wxStaticBitmap* pStatusBitmap = nullptr;
