@@ -210,20 +210,23 @@ wxXmlNode* CreateParamNode(const Korvane_IntE2ParmStru& p) {
     return node;
 }
 
-void ReadParamNode(Korvane_Interface& k, const wxXmlDocument& doc, const Korvane_IntE2ParmStru& p,
+bool ReadParamNode(Korvane_Interface& k, const wxXmlDocument& doc, const Korvane_IntE2ParmStru& p,
                    long* image) {
-    if (!HasSlots(k, p)) return;
+    if (!HasSlots(k, p)) return false;
     const wxXmlNode* node = FindElement(doc.GetRoot(), p.sName, false);
-    if (!node) return;
+    if (!node) return false;
     wxString text;
     if (!node->GetAttribute(wxT("Wert"), &text)) text = k.MakeDefaultStr(&p);
     Korvane_IntE2ParmStru target = p;
     target.plValue = image + SlotIndex(k, p);
     k.WriteE2(&target, &text);
+    return true;
 }
 
-void ReadParams(Korvane_Interface& k, const wxXmlDocument& doc, long* image) {
-    for (long i = 0; i < k.lE2ParamAnz; ++i) ReadParamNode(k, doc, k.pE2Params[i], image);
+std::vector<bool> ReadParams(Korvane_Interface& k, const wxXmlDocument& doc, long* image) {
+    std::vector<bool> taken(k.lE2ParamAnz > 0 ? k.lE2ParamAnz : 0);
+    for (long i = 0; i < k.lE2ParamAnz; ++i) taken[i] = ReadParamNode(k, doc, k.pE2Params[i], image);
+    return taken;
 }
 
 bool ValueFits(const Korvane_IntE2ParmStru& p, long v) {
@@ -234,10 +237,12 @@ bool ValueFits(const Korvane_IntE2ParmStru& p, long v) {
     return v >= 0 && v < (1L << bits);
 }
 
-bool FindUnfitValue(const Korvane_Interface& k, const long* image, wxString* paramName, long* value) {
+bool FindUnfitValue(const Korvane_Interface& k, const long* image, wxString* paramName, long* value,
+                    const std::vector<bool>* only) {
     for (long i = 0; i < k.lE2ParamAnz; ++i) {
         const Korvane_IntE2ParmStru& p = k.pE2Params[i];
         if (!HasSlots(k, p)) continue;
+        if (only && (static_cast<size_t>(i) >= only->size() || !(*only)[i])) continue;
         const long at = SlotIndex(k, p);
         for (long j = 0; j < SlotCount(p); ++j) {
             if (ValueFits(p, image[at + j])) continue;

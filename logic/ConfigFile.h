@@ -4,6 +4,7 @@
 // every step can be tested on files alone.
 #pragma once
 #include <string>
+#include <vector>
 #include <wx/string.h>
 
 class wxXmlDocument;
@@ -49,21 +50,23 @@ wxString WertText(const Korvane_IntE2ParmStru& param);
 wxXmlNode* CreateParamNode(const Korvane_IntE2ParmStru& param);
 // Takes one parameter from a configuration document into `image`, an image
 // laid out like k.lE2Values (k's own, or a scratch copy). A missing element
-// leaves the values; one without "Wert" gets the default text.
-void ReadParamNode(Korvane_Interface& k, const wxXmlDocument& doc,
+// leaves the values (false); one without "Wert" gets the default text.
+bool ReadParamNode(Korvane_Interface& k, const wxXmlDocument& doc,
                    const Korvane_IntE2ParmStru& param, long* image);
-// Every parameter of k's table, in table order.
-void ReadParams(Korvane_Interface& k, const wxXmlDocument& doc, long* image);
+// Every parameter of k's table, in table order; which of them the document
+// held, by table index.
+std::vector<bool> ReadParams(Korvane_Interface& k, const wxXmlDocument& doc, long* image);
 
 // ---- Value ranges ----
 
 // Whether a value fits its parameter's bytes: character and byte slots
 // -128..255, numbers 0 to the largest unsigned value of their bytes.
 bool ValueFits(const Korvane_IntE2ParmStru& param, long value);
-// The first value of `image` that does not fit its parameter; false when
+// The first value of `image` that does not fit its parameter, looking only
+// at the parameters marked in `only` (by table index) when given; false when
 // all fit.
 bool FindUnfitValue(const Korvane_Interface& k, const long* image, wxString* paramName,
-                    long* value);
+                    long* value, const std::vector<bool>* only = nullptr);
 
 // ---- Raw image ----
 

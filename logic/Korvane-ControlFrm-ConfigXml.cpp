@@ -57,9 +57,10 @@ Korvane_ControlFrm::ConfigLoad Korvane_ControlFrm::LoadXMLConfigFile(const wxStr
         // The whole file goes into a copy first, so a bad value changes nothing.
         long image[E2_IMAGE_ANZ];
         std::memcpy(image, pInterface->lE2Values, sizeof(image));
-        configfile::ReadParams(*pInterface, doc, image);
-        return TakeCheckedImage(fileName, image, pInterface->lE2Spare) ? ConfigLoad::Taken
-                                                                        : ConfigLoad::BadValues;
+        // Only the file's own values are judged.
+        const std::vector<bool> taken = configfile::ReadParams(*pInterface, doc, image);
+        return TakeCheckedImage(fileName, image, pInterface->lE2Spare, &taken) ? ConfigLoad::Taken
+                                                                                : ConfigLoad::BadValues;
     }
     if (kind == configfile::DocKind::Settings) {
         // The settings file: captions and setting texts, never the image.
@@ -74,10 +75,11 @@ Korvane_ControlFrm::ConfigLoad Korvane_ControlFrm::LoadXMLConfigFile(const wxStr
     return ConfigLoad::Incompatible;
 }
 
-bool Korvane_ControlFrm::TakeCheckedImage(const wxString& fileName, const long* image, long spare) {
+bool Korvane_ControlFrm::TakeCheckedImage(const wxString& fileName, const long* image, long spare,
+                                          const std::vector<bool>* only) {
     wxString name;
     long value = 0;
-    if (configfile::FindUnfitValue(*pInterface, image, &name, &value)) {
+    if (configfile::FindUnfitValue(*pInterface, image, &name, &value, only)) {
         const wxString format =
             wxString::FromUTF8("Die Datei %s enthält ungültige Werte..\nParameter %s: Wert %li");
         ReportMessage(wxString::Format(format, fileName, name, value),

@@ -12,6 +12,7 @@
 #include <wx/xml/xml.h>
 
 #include "ConfigFile.h"
+#include "ConfigSamples.h"
 #include "Korvane-E2Names.h"
 #include "Korvane-Interface.h"
 #include "RecordingReporter.h"
@@ -23,13 +24,6 @@ std::string TestsDir() {
     return here.substr(0, here.find_last_of('/'));
 }
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 std::vector<std::string> Lines(const std::string& s) {
     std::vector<std::string> lines;
     std::string line;
@@ -37,19 +31,6 @@ std::vector<std::string> Lines(const std::string& s) {
     while (std::getline(in, line)) lines.push_back(line);
     return lines;
 }
-
-// A folder of its own for each test, removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        path = wxFileName::CreateTempFileName(wxT("korvane-cfg"));
-        wxRemoveFile(path);
-        wxFileName::Mkdir(path);
-    }
-    ~TempDir() { wxFileName::Rmdir(path, wxPATH_RMDIR_RECURSIVE); }
-    wxString File(const wxString& name) const { return path + wxT("/") + name; }
-    wxString path;
-};
 
 std::string WriteXml(Korvane_Interface& k) {
     wxXmlDocument doc;
@@ -69,19 +50,6 @@ bool ReadXml(Korvane_Interface& k, const std::string& xml, long* image) {
     std::memcpy(image, k.lE2Values, sizeof(k.lE2Values));
     configfile::ReadParams(k, doc, image);
     return true;
-}
-
-// Random values within each parameter's bytes; character slots 0..255.
-void FillRandom(Korvane_Interface& k, std::mt19937& rng) {
-    for (long i = 0; i < k.lE2ParamAnz; ++i) {
-        const Korvane_IntE2ParmStru& p = k.pE2Params[i];
-        if (p.lType == E2TYPE_TEXT) {
-            for (long j = 0; j < p.lByteAnz; ++j) p.plValue[j] = static_cast<long>(rng() % 256);
-        } else {
-            *p.plValue = static_cast<long>(rng() % (1UL << (8 * p.lByteAnz)));
-        }
-    }
-    k.lE2Spare = static_cast<long>(static_cast<int32_t>(rng()));
 }
 
 void SetIdent(Korvane_Interface& k, const std::string& cp1252Bytes) {
@@ -115,7 +83,7 @@ Korvane_IntE2ParmStru Param(long type, long n, long* values) {
 TEST(ConfigXml, StartImageGivesTheHandWrittenDocumentLineForLine) {
     Korvane_Interface k;
     const std::vector<std::string> got = Lines(WriteXml(k));
-    const std::string golden = ReadBytes(TestsDir() + "/golden/config_start.xml");
+    const std::string golden = ReadBytes(wxString::FromUTF8((TestsDir() + "/golden/config_start.xml").c_str()));
     const std::vector<std::string> want = Lines(golden);
     ASSERT_EQ(got.size(), want.size());
     ASSERT_EQ(got.size(), 2u + 193u + 1u);
@@ -182,11 +150,11 @@ TEST(ConfigXml, RoundTripKeepsEveryValueInRange) {
     std::mt19937 rng(18);
     const std::string idents[] = {
         "AB-Aquarium1", "0x12Aquarium", "0x41,0x42,0x", "Gr\xfc" "n-\xe4\xf6\xdc\xdf ok", "  leer  \xfe\x80",
-        std::string("\x01\x02\x7f\xff" "abcdefgh", 12), "12-34-56-78-",
+        std::string("\x01\x02\x7f\xff" "abcdefgh", 12), "12-34-56-78-", "\x81\x8d\x8f\x90\x9d" "ABCDEFG",
     };
     for (int round = 0; round < 20; ++round) {
         Korvane_Interface k;
-        FillRandom(k, rng);
+        FillRandom(k, rng, false);
         if (round < (int)std::size(idents)) SetIdent(k, idents[round]);
         long image[E2_IMAGE_ANZ];
         std::memset(image, 0x55, sizeof(image));
@@ -323,7 +291,7 @@ TEST(ConfigImage, RawRoundTripAndLayout) {
     std::mt19937 rng(820);
     for (int round = 0; round < 10; ++round) {
         Korvane_Interface k;
-        FillRandom(k, rng);
+        FillRandom(k, rng, false);
         if (round == 0) SetIdent(k, "AB-Aquarium1");
         if (round == 1) SetIdent(k, "0x\xe4\xf6\xfc-Test12");
         if (round == 2) k.lE2Values[E2_APPIDENT] = -28; // as the XML reader holds "ä"
@@ -365,7 +333,7 @@ TEST(ConfigFileWrite, ReplacesWholeOrNotAtAll) {
     const wxString file = dir.File(wxT("Korvane+.xml"));
     ASSERT_TRUE(configfile::WriteFileAtomic(file, "old"));
     ASSERT_TRUE(configfile::WriteFileAtomic(file, "new content"));
-    EXPECT_EQ(ReadBytes(std::string(file.utf8_str())), "new content");
+    EXPECT_EQ(ReadBytes(file), "new content");
     EXPECT_FALSE(configfile::WriteFileAtomic(dir.File(wxT("no/such/folder.xml")), "x"));
     EXPECT_FALSE(configfile::WriteFileAtomic(wxString(), "x"));
     wxArrayString left;
