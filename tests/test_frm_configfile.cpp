@@ -19,10 +19,7 @@
 #include "platform/Cp1252.h"
 
 namespace {
-std::string TestsDir() {
-    std::string here = __FILE__;
-    return here.substr(0, here.find_last_of('/'));
-}
+std::string TestsDir() { return KORVANE_TESTS_DIR; }
 
 std::vector<std::string> Lines(const std::string& s) {
     std::vector<std::string> lines;
