@@ -188,6 +188,17 @@ protected:
         return Take(*k);
     }
 
+    // What the image becomes once the pages show it (showing clears bits that
+    // no control holds).
+    Image Shown(const Image& i) {
+        const Image now = Take(*k);
+        Put(*k, i);
+        frame->ShowE2Werte();
+        const Image shown = Take(*k);
+        Put(*k, now);
+        return shown;
+    }
+
     static Frm* frame;
     Korvane_Interface* k = nullptr;
     Image start;
@@ -257,7 +268,7 @@ TEST_F(ConfigFilesTest, AnyFileOf820BytesIsAnImage) {
     WriteBytes(file, configfile::EncodeImage(other));
     Load(file);
     EXPECT_TRUE(reporter.messages.empty());
-    EXPECT_TRUE(SameImage(Take(*k), Take(other)));
+    EXPECT_TRUE(SameImage(Take(*k), Shown(Take(other))));
 }
 
 TEST_F(ConfigFilesTest, BadFilesChangeNeitherImageNorControls) {
@@ -336,7 +347,7 @@ TEST_F(ConfigFilesTest, BadFilesChangeNeitherImageNorControls) {
 }
 
 TEST_F(ConfigFilesTest, CancelLoadsNothingAndShowsTheImage) {
-    const Image before = Scramble(7);
+    const Image before = Shown(Scramble(7));
     const wxString file = dir.File(wxT("Korvane+.cfg"));
     Korvane_Interface other;
     WriteBytes(file, configfile::EncodeImage(other));
@@ -360,7 +371,7 @@ TEST_F(ConfigFilesTest, CancelLoadsNothingAndShowsTheImage) {
 }
 
 TEST_F(ConfigFilesTest, SettingsFileThroughTheLoadButtonLeavesTheImage) {
-    const Image before = Scramble(8);
+    const Image before = Shown(Scramble(8));
     const wxString file = dir.File(wxT("Korvane-Control.xml"));
     WriteBytes(file, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                      "<Korvane-Control Version=\"201.008\">\n  <Licht1 Label=\"Links\"/>\n"
