@@ -13,12 +13,14 @@
 #pragma once
 #include <wx/wx.h>
 #include <wx/hyperlink.h>
+#include <vector>
 
 #include <functional>
 
 #include "Korvane-ControlRecords.h"
 
 class Korvane_Interface;
+struct Korvane_IntE2ParmStru;
 class wxButton;
 class wxCheckBox;
 class wxComboBox;
@@ -33,6 +35,8 @@ class wxStatusBar;
 class wxTextCtrl;
 class wxTimer;
 class wxToggleButton;
+class wxXmlDocument;
+class wxXmlNode;
 
 #define KORVANE_FRAME_STYLE (wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX)
 
@@ -306,13 +310,41 @@ public:
     // ---- end configuration commands ----
 
     // ---- XML configuration file and configuration load/save (ConfigXml, ConfigFiles) ----
+    // The configuration (progSettings false) or the program settings file;
+    // false when the file could not be written (reported, the old file kept).
     bool SaveXMLConfig(wxString fileName, bool progSettings);
+    wxXmlNode* SaveXMLConfigCreateNode(const Korvane_IntE2ParmStru* param);
+    // Either file, by its root; true when the file was taken.
     bool LoadXMLConfig(wxString fileName);
+    void ReadXMLConfigNode(const wxXmlDocument* doc, const Korvane_IntE2ParmStru* param);
+    enum class ConfigLoad { Taken, Incompatible, BadValues };
+    // LoadXMLConfig's work, telling the two refusals apart; each is reported.
+    ConfigLoad LoadXMLConfigFile(const wxString& fileName);
+    // A configuration file of either form (raw image or XML) into the image;
+    // false when refused (reported), the image then unchanged.
+    bool LoadConfigFile(const wxString& fileName);
+    // Takes a checked image (values and spare) or reports the first value
+    // that does not fit (of the parameters marked in `only`, when given);
+    // false then, and nothing changed.
+    bool TakeCheckedImage(const wxString& fileName, const long* image, long spare,
+                          const std::vector<bool>* only = nullptr);
+    // The image as an 820-byte raw file; false when it could not be written (reported).
+    bool SaveConfigImage(const wxString& fileName);
+    void ReportFileNotWritten(const wxString& fileName, const wxString& caption);
     // ---- end XML configuration file ----
 
     // ---- Program settings file (ProgInits) ----
     void LoadProgInits();
     void SaveProgInits();
+    // Elements of the settings file: SaveXMLConfig(name, true) adds them to
+    // the root (a null element is left out); LoadXMLConfig reads a settings
+    // document with them (12 sockets, 6 lights, 9 settings).
+    wxXmlNode* SaveXMLIniCreateSwitchNode(const SwitchesBlock* block);
+    wxXmlNode* SaveXMLIniCreateLightNode(const StatusDimmerBlock* block);
+    wxXmlNode* SaveXMLIniEntry(const IniValuesBlock* block);
+    void ReadXMLIniSwitchNode(const wxXmlDocument* doc, const SwitchesBlock* block);
+    void ReadXMLIniLightsNode(const wxXmlDocument* doc, const StatusDimmerBlock* block);
+    void ReadXMLIniValueNode(const wxXmlDocument* doc, const IniValuesBlock* block);
     // ---- end program settings file ----
 
     // ---- Socket and light names (Names) ----

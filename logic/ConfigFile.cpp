@@ -1,0 +1,293 @@
+#include "ConfigFile.h"
+
+#include <cstdint>
+#include <cstring>
+#include <wx/file.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+
+#include "Korvane-Interface.h"
+#include "platform/Cp1252.h"
+
+namespace configfile {
+namespace {
+// Never read back; one line like every other attribute.
+const wchar_t* const kCopyRight = L"Copyright (C) 2012 Korvane-Control-Projekt";
+
+bool IsByteSlotKind(long type) {
+    return type == E2TYPE_BYTES || type == E2TYPE_TEXT || type == E2TYPE_BYTES_DASH ||
+           type == E2TYPE_HEX_DASH;
+}
+
+// Slots of the image a parameter owns: one per byte for the byte kinds.
+long SlotCount(const Korvane_IntE2ParmStru& p) {
+    if (IsByteSlotKind(p.lType)) return p.lByteAnz > 0 ? p.lByteAnz : 0;
+    return 1;
+}
+
+// A number's bytes beyond four are not kept by the image's 32-bit file form.
+int NumberBits(const Korvane_IntE2ParmStru& p) {
+    const long n = p.lByteAnz < 1 ? 1 : (p.lByteAnz > 4 ? 4 : p.lByteAnz);
+    return static_cast<int>(8 * n);
+}
+
+// The value as the controller receives it.
+long FitValue(const Korvane_IntE2ParmStru& p, long v) {
+    if (ValueFits(p, v)) return v;
+    if (IsByteSlotKind(p.lType)) return v & 0xFF;
+    const int bits = NumberBits(p);
+    return bits >= 32 ? static_cast<long>(static_cast<uint32_t>(v)) : (v & ((1L << bits) - 1));
+}
+
+wxString ByteItems(const long* values, long n, const wchar_t* format, const wchar_t* sep) {
+    wxString s;
+    for (long i = 0; i < n; ++i) {
+        if (i) s += sep;
+        s += wxString::Format(format, values[i] & 0xFF);
+    }
+    return s;
+}
+
+// Upper-case hex of a value >= 0, at least minDigits digits.
+wxString HexDigits(long value, long minDigits) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string s;
+    unsigned long u = static_cast<unsigned long>(value);
+    do {
+        s.insert(0, 1, kDigits[u & 0xF]);
+        u >>= 4;
+    } while (u);
+    while (static_cast<long>(s.size()) < minDigits) s.insert(0, 1, '0');
+    return wxString::FromAscii(s.c_str());
+}
+
+// When every byte is printable: true and the bytes as characters.
+bool AsCharacters(const long* values, long n, wxString* out) {
+    if (n < 1) return false;
+    std::string bytes;
+    for (long i = 0; i < n; ++i) {
+        const long b = values[i] & 0xFF;
+        if (b < 0x20 || b > 0xFE) return false;
+        bytes += static_cast<char>(b);
+    }
+    *out = cp1252::Decode(bytes);
+    return true;
+}
+
+// value / 10^decimals with a decimal comma, at least `width` characters with
+// leading zeros (as "%0<width>.<decimals>f" gives for values >= 0).
+wxString FixText(long value, long decimals, long width) {
+    std::string digits = std::to_string(value);
+    while (static_cast<long>(digits.size()) <= decimals) digits.insert(0, 1, '0');
+    digits.insert(digits.size() - decimals, 1, ',');
+    while (static_cast<long>(digits.size()) < width) digits.insert(0, 1, '0');
+    return wxString::FromAscii(digits.c_str());
+}
+
+void PutInt32(std::string& out, long v) {
+    const uint32_t u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((u >> (8 * i)) & 0xFF);
+}
+
+long GetInt32(const unsigned char* p) {
+    const uint32_t u = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    return static_cast<long>(static_cast<int32_t>(u));
+}
+
+// Where a parameter's first slot lies in an image laid out like k's.
+long SlotIndex(const Korvane_Interface& k, const Korvane_IntE2ParmStru& p) {
+    return static_cast<long>(p.plValue - k.lE2Values);
+}
+
+bool HasSlots(const Korvane_Interface& k, const Korvane_IntE2ParmStru& p) {
+    if (!p.plValue) return false;
+    const long at = SlotIndex(k, p);
+    return at >= 0 && at + SlotCount(p) <= E2_IMAGE_ANZ;
+}
+} // namespace
+
+wxString ConfigRootName() { return wxT("Korvane"); }
+wxString SettingsRootName() { return wxT("Korvane-Control"); }
+
+wxXmlNode* NewDocument(wxXmlDocument& doc, const wxString& rootName) {
+    doc.SetVersion(wxT("1.0"));
+    doc.SetFileEncoding(wxT("utf-8"));
+    wxXmlNode* root = new wxXmlNode(wxXML_ELEMENT_NODE, rootName);
+    root->AddAttribute(wxT("Version"), wxT(FIRMWARE_VERSION));
+    root->AddAttribute(wxT("CopyRight"), wxString(kCopyRight));
+    doc.SetRoot(root);
+    return root;
+}
+
+std::string Serialize(const wxXmlDocument& doc) {
+    wxMemoryOutputStream out;
+    {
+        wxLogNull quiet;
+        doc.Save(out, 2);
+    }
+    const wxStreamBuffer* buf = out.GetOutputStreamBuffer();
+    return std::string(static_cast<const char*>(buf->GetBufferStart()), out.GetSize());
+}
+
+bool WriteFileAtomic(const wxString& fileName, const std::string& bytes) {
+    wxLogNull quiet;
+    wxTempFile file;
+    if (fileName.empty() || !file.Open(fileName)) return false;
+    if (!file.Write(bytes.data(), bytes.size()) || !file.Flush()) {
+        file.Discard();
+        return false;
+    }
+    return file.Commit();
+}
+
+bool LoadDocument(wxXmlDocument& doc, const wxString& fileName) {
+    wxLogNull quiet;
+    if (fileName.empty() || !wxFile::Exists(fileName)) return false;
+    return doc.Load(fileName) && doc.IsOk() && doc.GetRoot();
+}
+
+const wxXmlNode* FindElement(const wxXmlNode* root, const wxString& name, bool ignoreCase) {
+    if (!root) return nullptr;
+    for (const wxXmlNode* c = root->GetChildren(); c; c = c->GetNext()) {
+        if (c->GetType() != wxXML_ELEMENT_NODE) continue;
+        if (ignoreCase ? c->GetName().IsSameAs(name, false) : c->GetName() == name) return c;
+    }
+    return nullptr;
+}
+
+DocKind KindOf(const wxXmlDocument& doc) {
+    const wxXmlNode* root = doc.GetRoot();
+    if (!root || root->GetType() != wxXML_ELEMENT_NODE) return DocKind::Foreign;
+    const wxString version = root->GetAttribute(wxT("Version"), wxEmptyString);
+    if (root->GetName().IsSameAs(ConfigRootName(), false) &&
+        version.IsSameAs(wxT(FIRMWARE_VERSION), false))
+        return DocKind::Configuration;
+    if (root->GetName().IsSameAs(SettingsRootName(), false)) return DocKind::Settings;
+    return DocKind::Foreign;
+}
+
+wxString WertText(const Korvane_IntE2ParmStru& p) {
+    if (!p.plValue) return wxString();
+    const long n = p.lByteAnz;
+    wxString chars;
+    switch (p.lType) {
+    case E2TYPE_HEX:
+        return wxT("0x") + HexDigits(FitValue(p, *p.plValue), 2 * n);
+    case E2TYPE_DEC:
+        return wxString::Format(wxT("%li"), FitValue(p, *p.plValue));
+    case E2TYPE_BYTES:
+    case E2TYPE_TEXT:
+        if (n < 1) return wxString();
+        if (AsCharacters(p.plValue, n, &chars)) return chars;
+        return ByteItems(p.plValue, n, L"0x%.02lX", L",");
+    case E2TYPE_FIX1:
+        return FixText(FitValue(p, *p.plValue), 1, n);
+    case E2TYPE_FIX2:
+        return FixText(FitValue(p, *p.plValue), 2, n);
+    case E2TYPE_BYTES_DASH:
+        if (n < 1) return wxString();
+        if (AsCharacters(p.plValue, n, &chars)) return chars;
+        return ByteItems(p.plValue, n, L"%.02lX", L"-");
+    case E2TYPE_HEX_DASH:
+        if (n < 1) return wxString();
+        return ByteItems(p.plValue, n, L"%.02lX", L"-");
+    case E2TYPE_BOOL:
+        return FitValue(p, *p.plValue) != 0 ? wxT("true") : wxT("false");
+    default:
+        return wxString();
+    }
+}
+
+wxXmlNode* CreateParamNode(const Korvane_IntE2ParmStru& p) {
+    wxXmlNode* node = new wxXmlNode(wxXML_ELEMENT_NODE, p.sName);
+    const bool bytes = IsByteSlotKind(p.lType);
+    node->AddAttribute(bytes ? wxT("Bytes") : wxT("Bits"),
+                       wxString::Format(wxT("%li"), bytes ? p.lByteAnz : 8 * p.lByteAnz));
+    node->AddAttribute(wxT("Wert"), WertText(p));
+    node->AddAttribute(wxT("Beschreibung"), p.sText);
+    node->AddAttribute(wxT("Bemerkung"), p.sRemark);
+    return node;
+}
+
+bool ReadParamNode(Korvane_Interface& k, const wxXmlDocument& doc, const Korvane_IntE2ParmStru& p,
+                   long* image) {
+    if (!HasSlots(k, p)) return false;
+    const wxXmlNode* node = FindElement(doc.GetRoot(), p.sName, false);
+    if (!node) return false;
+    wxString text;
+    if (!node->GetAttribute(wxT("Wert"), &text)) text = k.MakeDefaultStr(&p);
+    Korvane_IntE2ParmStru target = p;
+    target.plValue = image + SlotIndex(k, p);
+    k.WriteE2(&target, &text);
+    return true;
+}
+
+std::vector<bool> ReadParams(Korvane_Interface& k, const wxXmlDocument& doc, long* image) {
+    std::vector<bool> taken(k.lE2ParamAnz > 0 ? k.lE2ParamAnz : 0);
+    for (long i = 0; i < k.lE2ParamAnz; ++i) taken[i] = ReadParamNode(k, doc, k.pE2Params[i], image);
+    return taken;
+}
+
+bool ValueFits(const Korvane_IntE2ParmStru& p, long v) {
+    if (IsByteSlotKind(p.lType)) return v >= -128 && v <= 255;
+    const int bits = NumberBits(p);
+    // Four bytes: the file's int32 holds the upper half as negative values.
+    if (bits >= 32) return v >= INT32_MIN && v <= static_cast<long>(UINT32_MAX);
+    return v >= 0 && v < (1L << bits);
+}
+
+bool FindUnfitValue(const Korvane_Interface& k, const long* image, wxString* paramName, long* value,
+                    const std::vector<bool>* only) {
+    for (long i = 0; i < k.lE2ParamAnz; ++i) {
+        const Korvane_IntE2ParmStru& p = k.pE2Params[i];
+        if (!HasSlots(k, p)) continue;
+        if (only && (static_cast<size_t>(i) >= only->size() || !(*only)[i])) continue;
+        const long at = SlotIndex(k, p);
+        for (long j = 0; j < SlotCount(p); ++j) {
+            if (ValueFits(p, image[at + j])) continue;
+            if (paramName) *paramName = p.sName;
+            if (value) *value = image[at + j];
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string EncodeImage(const Korvane_Interface& k) {
+    long image[E2_IMAGE_ANZ];
+    std::memcpy(image, k.lE2Values, sizeof(image));
+    for (long i = 0; i < k.lE2ParamAnz; ++i) {
+        const Korvane_IntE2ParmStru& p = k.pE2Params[i];
+        if (!HasSlots(k, p)) continue;
+        const long at = SlotIndex(k, p);
+        for (long j = 0; j < SlotCount(p); ++j) image[at + j] = FitValue(p, image[at + j]);
+    }
+    std::string out;
+    out.reserve(kImageBytes);
+    for (long v : image) PutInt32(out, v);
+    PutInt32(out, k.lE2Spare);
+    return out;
+}
+
+void DecodeImage(const std::string& bytes, long* image, long* spare) {
+    if (bytes.size() != kImageBytes) return;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (long i = 0; i < E2_IMAGE_ANZ; ++i) image[i] = GetInt32(p + 4 * i);
+    *spare = GetInt32(p + 4 * E2_IMAGE_ANZ);
+}
+
+bool ReadImageFile(const wxString& fileName, std::string* bytes) {
+    static_assert(kImageBytes == 4 * (E2_IMAGE_ANZ + 1), "image and spare");
+    wxLogNull quiet;
+    if (fileName.empty() || !wxFile::Exists(fileName)) return false;
+    wxFile file;
+    if (!file.Open(fileName, wxFile::read) || file.Length() != static_cast<wxFileOffset>(kImageBytes))
+        return false;
+    std::string buf(kImageBytes, '\0');
+    if (file.Read(&buf[0], kImageBytes) != static_cast<ssize_t>(kImageBytes)) return false;
+    *bytes = buf;
+    return true;
+}
+
+} // namespace configfile

@@ -1,0 +1,81 @@
+// The configuration files without the window: the XML document form that the
+// configuration and the program settings file share, the configuration's
+// elements, and the 820-byte raw image. No dialogs and no messages here, so
+// every step can be tested on files alone.
+#pragma once
+#include <string>
+#include <vector>
+#include <wx/string.h>
+
+class wxXmlDocument;
+class wxXmlNode;
+class Korvane_Interface;
+struct Korvane_IntE2ParmStru;
+
+namespace configfile {
+
+// The raw image: 204 values and the spare, little-endian int32 each.
+constexpr size_t kImageBytes = 820;
+
+wxString ConfigRootName();   // "Korvane"
+wxString SettingsRootName(); // "Korvane-Control"
+
+// ---- Document form, shared with the settings file ----
+
+// Makes an empty document whose root `rootName` carries "Version" and
+// "CopyRight"; returns the root (owned by the document).
+wxXmlNode* NewDocument(wxXmlDocument& doc, const wxString& rootName);
+// The document as the program writes it: declaration, two blanks per level,
+// empty elements, line feeds, UTF-8.
+std::string Serialize(const wxXmlDocument& doc);
+// Writes the bytes to a temporary file beside fileName and renames it over
+// the old one; false on any failure, the old file then untouched.
+bool WriteFileAtomic(const wxString& fileName, const std::string& bytes);
+// False when the file cannot be read or is not well-formed XML. Logs nothing.
+bool LoadDocument(wxXmlDocument& doc, const wxString& fileName);
+// The first element child of root named `name` (whole name; case ignored
+// only when asked), or nullptr.
+const wxXmlNode* FindElement(const wxXmlNode* root, const wxString& name, bool ignoreCase);
+
+enum class DocKind { Configuration, Settings, Foreign };
+// By the root: "Korvane" with version "201.008", or "Korvane-Control" (any
+// version), both ignoring case; anything else is foreign.
+DocKind KindOf(const wxXmlDocument& doc);
+
+// ---- Configuration elements ----
+
+// The "Wert" text of a parameter, by its value kind.
+wxString WertText(const Korvane_IntE2ParmStru& param);
+// A new element for one parameter; the caller adds it to the root.
+wxXmlNode* CreateParamNode(const Korvane_IntE2ParmStru& param);
+// Takes one parameter from a configuration document into `image`, an image
+// laid out like k.lE2Values (k's own, or a scratch copy). A missing element
+// leaves the values (false); one without "Wert" gets the default text.
+bool ReadParamNode(Korvane_Interface& k, const wxXmlDocument& doc,
+                   const Korvane_IntE2ParmStru& param, long* image);
+// Every parameter of k's table, in table order; which of them the document
+// held, by table index.
+std::vector<bool> ReadParams(Korvane_Interface& k, const wxXmlDocument& doc, long* image);
+
+// ---- Value ranges ----
+
+// Whether a value fits its parameter's bytes: character and byte slots
+// -128..255, numbers 0 to the largest unsigned value of their bytes.
+bool ValueFits(const Korvane_IntE2ParmStru& param, long value);
+// The first value of `image` that does not fit its parameter, looking only
+// at the parameters marked in `only` (by table index) when given; false when
+// all fit.
+bool FindUnfitValue(const Korvane_Interface& k, const long* image, wxString* paramName,
+                    long* value, const std::vector<bool>* only = nullptr);
+
+// ---- Raw image ----
+
+// k's image and spare as the 820 bytes of the file. Values are stored as the
+// controller takes them: each cut to its parameter's bytes, so the program
+// never writes a file it would refuse.
+std::string EncodeImage(const Korvane_Interface& k);
+void DecodeImage(const std::string& bytes, long* image, long* spare);
+// True when the file opens, holds exactly kImageBytes and reads whole.
+bool ReadImageFile(const wxString& fileName, std::string* bytes);
+
+} // namespace configfile
