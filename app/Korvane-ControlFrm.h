@@ -353,7 +353,8 @@ public:
     // ---- end socket and light names ----
 
     // ---- Log page (LogPage) ----
-    void ReadProtokoll(bool raw);
+    // Appends the log to the field; true when the controller delivered it whole.
+    bool ReadProtokoll(bool raw);
     // true: saved (and, automatic, the log reset).
     bool SaveProtokoll(bool autoSave);
     void ResetProtokoll(long selector);

@@ -1,0 +1,66 @@
+#include "LogFile.h"
+
+#include <string>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+#include "platform/Cp1252.h"
+
+namespace logfile {
+namespace {
+wxString DatePart(const wxDateTime& day) {
+    return wxString::Format(wxT("_%.04i-%.02i-%.02i"), day.GetYear(), static_cast<int>(day.GetMonth()) + 1,
+                            static_cast<int>(day.GetDay()));
+}
+} // namespace
+
+wxString ProposedSaveName(const wxDateTime& day) { return wxT("Korvane+") + DatePart(day) + wxT(".log"); }
+
+wxString AutoSaveName(const wxString& prefix, const wxDateTime& day) {
+    return prefix + DatePart(day) + wxT("_AutoSave.log");
+}
+
+wxString RawReadMarker() {
+    wxFileName marker(wxGetHomeDir(), wxT("Korvane-Control.dbg"));
+    marker.AppendDir(wxT("Eigene Dateien"));
+    return marker.GetFullPath();
+}
+
+bool WriteReport(const wxString& fileName, const wxString& text) {
+    if (fileName.empty()) return false;
+    wxLogNull quiet; // the caller reports a failure itself
+    const wxFileName name(fileName);
+    const wxString folder = name.GetPath();
+    if (!folder.empty() && !wxFileName::DirExists(folder) &&
+        !wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+        return false;
+    const std::string bytes = cp1252::Encode(text);
+    wxTempFile file;
+    if (!file.Open(fileName)) return false;
+    if (!file.Write(bytes.data(), bytes.size()) || !file.Flush()) {
+        file.Discard();
+        return false;
+    }
+    return file.Commit();
+}
+
+bool ReadReport(const wxString& fileName, wxString* text) {
+    wxLogNull quiet;
+    wxFFile file;
+    if (!file.Open(fileName, wxT("rb"))) return false;
+    std::string bytes;
+    char buf[65536];
+    for (;;) {
+        const size_t n = file.Read(buf, sizeof buf);
+        bytes.append(buf, n);
+        if (n < sizeof buf) break;
+    }
+    if (file.Error()) return false;
+    *text = cp1252::Decode(bytes);
+    return true;
+}
+
+} // namespace logfile

@@ -1,0 +1,527 @@
+// The Protokoll page against the fake controller, which the desktop lists as
+// the one USB adapter: reading the log into the field (report and raw form),
+// saving and loading report files in cp1252, the automatic save of a full
+// log and the reset that may follow it, the reset items, edit and clear.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/dir.h>
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/tglbtn.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+#include "ComboText.h"
+#include "FakeController.h"
+#include "FakeLogDevice.h"
+#include "FakeStatusDevice.h"
+#include "Korvane-ControlFrm.h"
+#include "LayoutCheck.h"
+#include "ModalDialogs.h"
+#include "RecordingReporter.h"
+#include "UserActions.h"
+#include "link/Korvane-E2Names.h"
+#include "link/Korvane-Interface.h"
+#include "platform/Cp1252.h"
+#include "platform/Desktop.h"
+#include "platform/TimeSource.h"
+
+namespace {
+using Frm = Korvane_ControlFrm;
+using Fault = FakeController::Fault;
+
+// The port list holds the fake controller alone (or nothing); scripts and
+// the bell do nothing.
+class PortDesktop : public Desktop {
+public:
+    std::vector<SerialPortEntry> SerialPorts() override { return ports; }
+    bool Start(const std::vector<wxString>&) override { return true; }
+    long RunAndWait(const std::vector<wxString>&) override { return 0; }
+    void Sleep(long) override {}
+    void Bell() override {}
+    std::vector<SerialPortEntry> ports;
+};
+
+// Answers the file dialogs as the test says and notes how each was set up.
+class AnsweringDialogs : public ModalDialogs {
+public:
+    struct Seen {
+        wxString message, wildcard, proposed;
+    };
+    int ShowFileDialog(wxFileDialog& dialog, wxString* path) override {
+        seen.push_back({dialog.GetMessage(), dialog.GetWildcard(), dialog.GetFilename()});
+        if (path) *path = answerPath;
+        return answer;
+    }
+    int answer = wxID_OK;
+    wxString answerPath;
+    std::vector<Seen> seen;
+};
+
+class FixedClock : public TimeSource {
+public:
+    wxDateTime Now() override { return wxDateTime(5, wxDateTime::Mar, 2015, 17, 45, 44); }
+};
+
+std::string FileBytes(const wxString& path) {
+    std::ifstream in(path.fn_str(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+void WriteBytes(const wxString& path, const std::string& bytes) {
+    std::ofstream out(path.fn_str(), std::ios::binary);
+    out << bytes;
+}
+
+// While it lives, no file may grow beyond `bytes`: a write past it fails as
+// on a full disk, even for root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+
+private:
+    rlimit old_;
+    void (*oldSignal_)(int);
+};
+
+// Records whose report lines the tests look for.
+const FakeLogDevice::Mess kMess = {{1, 4, 1}, -284, 755, 1234, 4095};
+const FakeLogDevice::Status kStatus = {{5, 4, 12}, 28, 4, 0x41, 0x40, 0x0001};
+const FakeLogDevice::Dimmer kDimmer = {{3, 12, 8}, 15, {50, 0, 0, 100, 0, 0}};
+const wchar_t* const kMessLine = L"\n0001, 04.01. 01:00, -28,4°C, 7,55pH, 1234µS/cm, -0,01pH";
+const wchar_t* const kStatusLine = L"\n0001, 04.05. 12:28:04, WarnCondON, Temperatur-Alarm, FilterON, Leiste1-Dose1";
+const wchar_t* const kDimmerLine = L"\n0001, 12.03. 08:15, Licht1: 50%, Licht4: 100%";
+const wchar_t* const kTitle = L"Langzeitprotokoll vom 05.03.2015 um 17:45:44 des Gerätes: ";
+
+class LogPageTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        char pattern[] = "/tmp/korvane-logpage-XXXXXX";
+        root = new wxString(wxString::FromUTF8(mkdtemp(pattern)) + wxT("/"));
+        home = new wxString(*root + wxT("home/"));
+        wxFileName::Mkdir(*home, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        setenv("HOME", home->utf8_str(), 1); // no settings file, and the marker's folder
+        fake = new FakeController();
+        FakeStatus state;
+        state.logMaxAnz = 8192;
+        state.logAnz = 8190;
+        status = new FakeStatusDevice(*fake, state);
+        log = new FakeLogDevice(*fake);
+        port = new wxString(wxString::FromUTF8(fake->Path().c_str()));
+        SetDesktop(&desktop);
+        SetModalDialogs(&dialogs);
+        SetTimeSource(&clock);
+        reporter = new RecordingReporter();
+        frame = NewStartedFrame();
+        frame->WxTimerMain->Stop(); // no poll of its own between the tests
+        if (frame->WxStatusBarMain->GetFieldsCount() < 3) frame->WxStatusBarMain->SetFieldsCount(3);
+    }
+    static void TearDownTestSuite() {
+        CloseFrame(frame);
+        delete reporter;
+        SetTimeSource(nullptr);
+        SetModalDialogs(nullptr);
+        SetDesktop(nullptr);
+        delete log;
+        delete status;
+        delete fake;
+        delete port;
+        wxFileName::Rmdir(*root, wxPATH_RMDIR_RECURSIVE);
+        delete home;
+        delete root;
+    }
+
+    void SetUp() override {
+        frame->WxTimerMain->Stop();
+        desktop.ports = {{wxT("\\Device\\VCP0"), *port}};
+        SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, *port);
+        frame->sDataFilePrefix = *home + wxT("Eigene Dateien/Korvane");
+        frame->pInterface->lComTimeOut = 20;
+        frame->pInterface->lE2Values[E2_OP_CONFIG] &= ~0x20L; // no optional sensor
+        frame->fnAutoSaveProtokoll = nullptr;
+        frame->WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm->SetValue(false);
+        frame->WxMemoProtokollText->ChangeValue(wxEmptyString);
+        fake->ClearFaults();
+        log->Clear();
+        log->Add(FakeLogDevice::Record(kMess));
+        log->Add(FakeLogDevice::Record(kStatus));
+        log->Add(FakeLogDevice::Record(kDimmer));
+        log->AddRandom(200, 7);
+        fake->ClearReceived();
+        resetsBefore = log->Resets().size();
+        reporter->messages.clear();
+        dialogs.seen.clear();
+        dialogs.answer = wxID_OK;
+        dialogs.answerPath.clear();
+        wxRemoveFile(Marker());
+        wxRemoveFile(AutoSaveFile());
+    }
+    void TearDown() override { frame->WxTimerMain->Stop(); }
+
+    // The selectors of the resets since SetUp.
+    static std::vector<long> NewResets() {
+        const std::vector<long> all = log->Resets();
+        return std::vector<long>(all.begin() + static_cast<long>(resetsBefore), all.end());
+    }
+    static wxString Field() { return frame->WxMemoProtokollText->GetValue(); }
+    static wxString Marker() { return *home + wxT("Eigene Dateien/Korvane-Control.dbg"); }
+    static wxString AutoSaveFile() { return *home + wxT("Eigene Dateien/Korvane_2015-03-05_AutoSave.log"); }
+    static size_t Count(const wxString& text, const wxString& part) {
+        size_t n = 0;
+        for (size_t at = text.find(part); at != wxString::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    }
+    // Where in the device's traffic a command byte came first and last.
+    static std::vector<size_t> Positions(unsigned char cmd) {
+        const Bytes got = fake->Received();
+        std::vector<size_t> at;
+        for (size_t i = 0; i < got.size(); ++i)
+            if (got[i] == cmd) at.push_back(i);
+        return at;
+    }
+    static bool Click(wxButton* button) {
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        return button->GetEventHandler()->ProcessEvent(click);
+    }
+    static void Press(wxToggleButton* toggle, bool pressed) {
+        toggle->SetValue(pressed);
+        wxCommandEvent click(wxEVT_TOGGLEBUTTON, toggle->GetId());
+        click.SetEventObject(toggle);
+        click.SetInt(pressed ? 1 : 0);
+        toggle->GetEventHandler()->ProcessEvent(click);
+    }
+    // The end of a poll that finds the log nearly full, automatic save ticked.
+    static wxString AlertAfterFullLog() {
+        frame->WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm->SetValue(true);
+        SetComboText(frame->WxComboBoxSetupPICEinstellungenWarndaysLogFullWert, wxT("31"));
+        frame->pInterface->lLogMaxAnz = 8192;
+        frame->pInterface->lLogAnz = 8190;
+        frame->Chk4Alerts();
+        return frame->WxStatusBarMain->GetStatusText(2);
+    }
+
+    static wxString *root, *home, *port;
+    static size_t resetsBefore;
+    static FakeController* fake;
+    static FakeStatusDevice* status;
+    static FakeLogDevice* log;
+    static PortDesktop desktop;
+    static AnsweringDialogs dialogs;
+    static FixedClock clock;
+    static RecordingReporter* reporter;
+    static Frm* frame;
+};
+wxString *LogPageTest::root, *LogPageTest::home, *LogPageTest::port;
+size_t LogPageTest::resetsBefore;
+FakeController* LogPageTest::fake;
+FakeStatusDevice* LogPageTest::status;
+FakeLogDevice* LogPageTest::log;
+PortDesktop LogPageTest::desktop;
+AnsweringDialogs LogPageTest::dialogs;
+FixedClock LogPageTest::clock;
+RecordingReporter* LogPageTest::reporter;
+Frm* LogPageTest::frame;
+} // namespace
+
+TEST_F(LogPageTest, ReadAppendsTheReportWithItsRecords) {
+    frame->WxMemoProtokollText->ChangeValue(wxT("vorher"));
+    ASSERT_TRUE(Click(frame->WxButtonProtokollRead));
+    const wxString first = Field();
+    EXPECT_TRUE(first.StartsWith(wxString(wxT("vorher")) + kTitle + wxT("Korvane+-001"))) << first.Left(120);
+    EXPECT_NE(wxString::npos, first.find(kMessLine));
+    EXPECT_NE(wxString::npos, first.find(kStatusLine));
+    EXPECT_NE(wxString::npos, first.find(kDimmerLine));
+    EXPECT_NE(wxString::npos, first.find(wxT("\n\nKorvane System-Konfiguration :")));
+    EXPECT_TRUE(frame->pInterface->bLogReadOk);
+    EXPECT_EQ(203, frame->pInterface->lLogAnz);
+    EXPECT_EQ(203, log->Count()); // reading leaves the log as it is
+    EXPECT_FALSE(Positions(CMD_STATUS_MESSWERTE).empty()); // a full status read came first
+    EXPECT_LT(Positions(CMD_STATUS_MESSWERTE).back(), Positions(CMD_READ_EXTE2).front());
+
+    // A second read without Clear: both reports, one after the other.
+    ASSERT_TRUE(Click(frame->WxButtonProtokollRead));
+    EXPECT_EQ(first + first.Mid(6), Field());
+    EXPECT_EQ(2u, Count(Field(), kTitle));
+    EXPECT_TRUE(reporter->messages.empty());
+}
+
+TEST_F(LogPageTest, MarkerFileGivesTheRawForm) {
+    wxFileName::Mkdir(*home + wxT("Eigene Dateien"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    WriteBytes(Marker(), "");
+    ASSERT_TRUE(Click(frame->WxButtonProtokollRead));
+    wxRemoveFile(Marker());
+    const wxString text = Field();
+    const wxString head = wxT(" <") + *port + wxT("> ");
+    ASSERT_TRUE(text.StartsWith(head)) << text.Left(80);
+    const size_t raw = text.find(wxT("\nInhalt des ExtE2"));
+    ASSERT_NE(wxString::npos, raw);
+    // The status dumps stand between the port and the raw log.
+    EXPECT_GT(raw, head.length() + 20);
+    EXPECT_EQ(wxString::npos, text.find(kTitle));
+    EXPECT_EQ(wxString::npos, text.find(kMessLine));
+    EXPECT_NE(wxString::npos, text.find(wxT("Korvane System-Konfiguration :"), raw));
+
+    // Without the marker the report again.
+    frame->WxMemoProtokollText->ChangeValue(wxEmptyString);
+    ASSERT_TRUE(Click(frame->WxButtonProtokollRead));
+    EXPECT_TRUE(Field().StartsWith(kTitle));
+    EXPECT_TRUE(reporter->messages.empty());
+}
+
+TEST_F(LogPageTest, NoPortNoRead) {
+    desktop.ports.clear();
+    SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, wxEmptyString);
+    ASSERT_TRUE(Click(frame->WxButtonProtokollRead));
+    ASSERT_TRUE(Click(frame->WxButtonProtokollReset));
+    EXPECT_EQ(wxString(), Field());
+    EXPECT_TRUE(fake->Received().empty());
+    EXPECT_TRUE(NewResets().empty());
+}
+
+TEST_F(LogPageTest, SaveAndLoadGiveBackTheSameText) {
+    ASSERT_TRUE(Click(frame->WxButtonProtokollRead));
+    frame->WxMemoProtokollText->AppendText(L"\nNotiz:\tGröße ändern, Maß 25°C, 1µS, 3€ „gut“ \u0081 ÿ\n");
+    const wxString text = Field();
+    const wxString file = *root + wxT("saved/Korvane+_2015-03-05.log");
+    wxFileName::Mkdir(*root + wxT("saved"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    dialogs.answerPath = file;
+    ASSERT_TRUE(Click(frame->WxButtonProtokollSave));
+    ASSERT_EQ(1u, dialogs.seen.size());
+    EXPECT_EQ(wxT("Protokoll sichern"), dialogs.seen[0].message);
+    EXPECT_EQ(wxT("Korvane+*.log"), dialogs.seen[0].wildcard);
+    EXPECT_EQ(wxT("Korvane+_2015-03-05.log"), dialogs.seen[0].proposed);
+
+    // The file is the field's text, one byte per character.
+    const std::string bytes = FileBytes(file);
+    EXPECT_EQ(cp1252::Encode(text), bytes);
+    EXPECT_EQ(text.length(), bytes.size());
+    EXPECT_NE(std::string::npos, bytes.find("-28,4\xB0" "C, 7,55pH, 1234\xB5S/cm"));
+    EXPECT_NE(std::string::npos, bytes.find("Gr\xF6\xDF" "e \xE4ndern, Ma\xDF 25\xB0" "C, 1\xB5S, 3\x80 \x84gut\x93 \x81 \xFF\n"));
+
+    // Loading replaces the field, unsaved text and all.
+    frame->WxMemoProtokollText->ChangeValue(wxT("nicht gesichert"));
+    ASSERT_TRUE(Click(frame->WxButtonProtokollLoad));
+    ASSERT_EQ(2u, dialogs.seen.size());
+    EXPECT_EQ(wxT("Protokoll laden"), dialogs.seen[1].message);
+    EXPECT_EQ(wxT("Korvane+*.log"), dialogs.seen[1].wildcard);
+    EXPECT_EQ(wxT("Korvane+.log"), dialogs.seen[1].proposed);
+    EXPECT_EQ(text, Field());
+
+    // Saved again over the old file: byte for byte what was loaded.
+    ASSERT_TRUE(Click(frame->WxButtonProtokollSave));
+    EXPECT_EQ(bytes, FileBytes(file));
+    EXPECT_TRUE(reporter->messages.empty());
+}
+
+TEST_F(LogPageTest, EveryByteOfAFileLoadsAndSavesBack) {
+    std::string all;
+    for (int i = 1; i < 256; ++i) all += static_cast<char>(i == '\r' ? '\n' : i); // the field keeps no CR
+    const wxString file = *root + wxT("all.log");
+    WriteBytes(file, all);
+    dialogs.answerPath = file;
+    ASSERT_TRUE(Click(frame->WxButtonProtokollLoad));
+    EXPECT_EQ(cp1252::Decode(all), Field());
+    ASSERT_TRUE(Click(frame->WxButtonProtokollSave));
+    EXPECT_EQ(all, FileBytes(file));
+}
+
+TEST_F(LogPageTest, CancelAndVanishedFilesDoNothing) {
+    frame->WxMemoProtokollText->ChangeValue(wxT("bleibt"));
+    const wxString file = *root + wxT("cancel.log");
+    dialogs.answerPath = file;
+    dialogs.answer = wxID_CANCEL;
+    ASSERT_TRUE(Click(frame->WxButtonProtokollSave));
+    EXPECT_FALSE(wxFileExists(file));
+    WriteBytes(file, "anderer Text");
+    ASSERT_TRUE(Click(frame->WxButtonProtokollLoad));
+    EXPECT_EQ(wxT("bleibt"), Field());
+
+    // OK, but the file is gone by now.
+    dialogs.answer = wxID_OK;
+    dialogs.answerPath = *root + wxT("weg.log");
+    ASSERT_TRUE(Click(frame->WxButtonProtokollLoad));
+    EXPECT_EQ(wxT("bleibt"), Field());
+    EXPECT_TRUE(reporter->messages.empty());
+}
+
+TEST_F(LogPageTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
+    const wxString folder = *root + wxT("full/");
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const wxString file = folder + wxT("Korvane+_alt.log");
+    WriteBytes(file, "alter Inhalt");
+    frame->WxMemoProtokollText->ChangeValue(wxString(wxT('x'), 5000));
+    dialogs.answerPath = file;
+    {
+        FileSizeLimit limit(1000);
+        ASSERT_TRUE(Click(frame->WxButtonProtokollSave));
+    }
+    ASSERT_EQ(1u, reporter->messages.size());
+    EXPECT_EQ(wxT("Die Datei ") + file + wxT(" konnte nicht geschrieben werden.."), reporter->messages[0].text);
+    EXPECT_EQ(wxT("Save-Protokoll"), reporter->messages[0].caption);
+    EXPECT_TRUE(reporter->messages[0].style & wxICON_EXCLAMATION);
+    EXPECT_EQ("alter Inhalt", FileBytes(file));
+    wxArrayString left;
+    EXPECT_EQ(1u, wxDir::GetAllFiles(folder, &left)); // no temporary file stays behind
+
+    // A folder that cannot be made: a file stands in its place.
+    reporter->messages.clear();
+    WriteBytes(*root + wxT("blocker"), "");
+    dialogs.answerPath = *root + wxT("blocker/x.log");
+    ASSERT_TRUE(Click(frame->WxButtonProtokollSave));
+    ASSERT_EQ(1u, reporter->messages.size());
+    EXPECT_EQ(wxT("Save-Protokoll"), reporter->messages[0].caption);
+}
+
+TEST_F(LogPageTest, AutomaticSaveWritesTheFileThenResetsTheLog) {
+    frame->WxMemoProtokollText->ChangeValue(wxT("alter Text"));
+    const wxString field2 = AlertAfterFullLog();
+    EXPECT_TRUE(field2.StartsWith(L" Protokoll-AutoSave ausgeführt..")) << field2.utf8_str();
+    // The field holds the new report alone, and the file holds the field.
+    const wxString text = Field();
+    EXPECT_TRUE(text.StartsWith(kTitle)) << text.Left(80);
+    EXPECT_NE(wxString::npos, text.find(kMessLine));
+    ASSERT_TRUE(wxFileExists(AutoSaveFile())); // its folder made on the way
+    EXPECT_EQ(cp1252::Encode(text), FileBytes(AutoSaveFile()));
+    // Read, then the reset of the whole log, then a poll.
+    EXPECT_EQ(std::vector<long>{0}, NewResets());
+    EXPECT_EQ(0, log->Count());
+    ASSERT_EQ(1u, Positions(CMD_READ_EXTE2).size());
+    ASSERT_EQ(1u, Positions(CMD_RESET_EXTE2).size());
+    EXPECT_LT(Positions(CMD_READ_EXTE2)[0], Positions(CMD_RESET_EXTE2)[0]);
+    EXPECT_LT(Positions(CMD_RESET_EXTE2)[0], Positions(CMD_STATUS_MESSWERTE).back());
+    EXPECT_TRUE(reporter->messages.empty());
+
+    // A second save of the day replaces the file.
+    log->Add(FakeLogDevice::Record(kDimmer));
+    EXPECT_TRUE(frame->SaveProtokoll(true));
+    EXPECT_EQ(cp1252::Encode(Field()), FileBytes(AutoSaveFile()));
+    EXPECT_EQ(wxString::npos, Field().find(kMessLine));
+    EXPECT_NE(wxString::npos, Field().find(kDimmerLine));
+}
+
+TEST_F(LogPageTest, AutomaticSaveKeepsTheLogWhenReadOrWriteFails) {
+    const std::string earlier = "Sicherung von heute morgen";
+    struct Case {
+        const char* what;
+        std::function<void()> setup;
+        bool fullDisk;    // writes fail past 100 bytes
+        bool linkMessage; // the link reports the failed exchange itself
+    } cases[] = {
+        {"no answer to the log read", [] { fake->Misbehave(CMD_READ_EXTE2, Fault::Silent, 0, -1); }, false, true},
+        {"a reply short of its records", [] { fake->Misbehave(CMD_READ_EXTE2, Fault::ShortReply, 9, -1); }, false,
+         false},
+        {"a reply without its end byte", [] { fake->Misbehave(CMD_READ_EXTE2, Fault::WrongEnd, 0x00, -1); }, false,
+         false},
+        {"a folder that cannot be made",
+         [] {
+             WriteBytes(*root + wxT("nofolder"), "");
+             frame->sDataFilePrefix = *root + wxT("nofolder/Korvane");
+         },
+         false, false},
+        {"a file that cannot be written", [] {}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        wxFileName::Mkdir(*home + wxT("Eigene Dateien"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        WriteBytes(AutoSaveFile(), earlier);
+        c.setup();
+        wxString field2;
+        if (c.fullDisk) {
+            FileSizeLimit limit(100);
+            field2 = AlertAfterFullLog();
+        } else {
+            field2 = AlertAfterFullLog();
+        }
+        EXPECT_TRUE(field2.StartsWith(wxT(" Protokoll-AutoSave fehlgeschlagen.."))) << field2.utf8_str();
+        EXPECT_TRUE(NewResets().empty());
+        EXPECT_EQ(203, log->Count());
+        EXPECT_EQ(earlier, FileBytes(AutoSaveFile()));
+        if (!c.linkMessage) {
+            EXPECT_TRUE(reporter->messages.empty());
+        }
+        for (const RecordedMessage& m : reporter->messages) EXPECT_NE(wxT("Save-Protokoll"), m.caption);
+    }
+
+    // A failed reset: the file is written, the save still failed.
+    SetUp();
+    fake->Misbehave(CMD_RESET_EXTE2, Fault::Silent, 0, -1);
+    EXPECT_FALSE(frame->SaveProtokoll(true));
+    EXPECT_TRUE(wxFileExists(AutoSaveFile()));
+    EXPECT_EQ(203, log->Count());
+
+    // No port: nothing at all.
+    SetUp();
+    desktop.ports.clear();
+    SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, wxEmptyString);
+    frame->WxMemoProtokollText->ChangeValue(wxT("bleibt"));
+    EXPECT_FALSE(frame->SaveProtokoll(true));
+    EXPECT_EQ(wxT("bleibt"), Field());
+    EXPECT_TRUE(fake->Received().empty());
+    EXPECT_FALSE(wxFileExists(AutoSaveFile()));
+}
+
+TEST_F(LogPageTest, EachResetItemSendsItsSelector) {
+    wxComboBox* box = frame->WxComboBoxProtokollResetItem;
+    ASSERT_EQ(6u, box->GetCount());
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(box->GetString(i).utf8_str());
+        SetUp();
+        Choose(box, i);
+        ASSERT_TRUE(Click(frame->WxButtonProtokollReset));
+        EXPECT_EQ(std::vector<long>{i}, NewResets());
+        // At once, without a question, and a full poll follows.
+        ASSERT_FALSE(Positions(CMD_RESET_EXTE2).empty());
+        ASSERT_FALSE(Positions(CMD_STATUS_MESSWERTE).empty());
+        EXPECT_LT(Positions(CMD_RESET_EXTE2)[0], Positions(CMD_STATUS_MESSWERTE).back());
+        EXPECT_TRUE(reporter->messages.empty());
+    }
+    EXPECT_EQ(wxT("Messungen"), box->GetString(1));
+
+    // A failed reset is reported by the link, and no poll follows.
+    SetUp();
+    Choose(box, 3);
+    fake->Misbehave(CMD_RESET_EXTE2, Fault::Silent, 0, -1);
+    ASSERT_TRUE(Click(frame->WxButtonProtokollReset));
+    ASSERT_EQ(1u, reporter->messages.size());
+    EXPECT_EQ(wxT("ResetExtE2"), reporter->messages[0].caption);
+    EXPECT_TRUE(Positions(CMD_STATUS_MESSWERTE).empty());
+    EXPECT_EQ(203, log->Count());
+}
+
+TEST_F(LogPageTest, EditToggleAndClear) {
+    wxTextCtrl* field = frame->WxMemoProtokollText;
+    EXPECT_FALSE(field->IsEditable());
+    Press(frame->WxToggleButtonProtokollEdit, true);
+    EXPECT_TRUE(field->IsEditable());
+    Press(frame->WxToggleButtonProtokollEdit, false);
+    EXPECT_FALSE(field->IsEditable());
+
+    field->ChangeValue(wxT("Protokoll"));
+    ASSERT_TRUE(Click(frame->WxButtonProtokollClear));
+    EXPECT_EQ(wxString(), Field());
+    EXPECT_TRUE(fake->Received().empty()); // the controller is not touched
+}
