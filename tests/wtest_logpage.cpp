@@ -80,6 +80,9 @@ std::string FileBytes(const wxString& path) {
     std::ifstream in(path.fn_str(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+void Remove(const wxString& path) {
+    if (wxFileExists(path)) wxRemoveFile(path);
+}
 void WriteBytes(const wxString& path, const std::string& bytes) {
     std::ofstream out(path.fn_str(), std::ios::binary);
     out << bytes;
@@ -175,8 +178,8 @@ protected:
         dialogs.seen.clear();
         dialogs.answer = wxID_OK;
         dialogs.answerPath.clear();
-        wxRemoveFile(Marker());
-        wxRemoveFile(AutoSaveFile());
+        Remove(Marker());
+        Remove(AutoSaveFile());
     }
     void TearDown() override { frame->WxTimerMain->Stop(); }
 
@@ -272,7 +275,7 @@ TEST_F(LogPageTest, MarkerFileGivesTheRawForm) {
     wxFileName::Mkdir(*home + wxT("Eigene Dateien"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     WriteBytes(Marker(), "");
     ASSERT_TRUE(Click(frame->WxButtonProtokollRead));
-    wxRemoveFile(Marker());
+    Remove(Marker());
     const wxString text = Field();
     const wxString head = wxT(" <") + *port + wxT("> ");
     ASSERT_TRUE(text.StartsWith(head)) << text.Left(80);
@@ -416,7 +419,7 @@ TEST_F(LogPageTest, AutomaticSaveWritesTheFileThenResetsTheLog) {
 
     // A second save of the day replaces the file.
     log->Add(FakeLogDevice::Record(kDimmer));
-    EXPECT_TRUE(frame->SaveProtokoll(true));
+    EXPECT_TRUE(AlertAfterFullLog().StartsWith(L" Protokoll-AutoSave ausgeführt.."));
     EXPECT_EQ(cp1252::Encode(Field()), FileBytes(AutoSaveFile()));
     EXPECT_EQ(wxString::npos, Field().find(kMessLine));
     EXPECT_NE(wxString::npos, Field().find(kDimmerLine));
