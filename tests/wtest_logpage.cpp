@@ -31,29 +31,18 @@
 #include "Korvane-ControlFrm.h"
 #include "LayoutCheck.h"
 #include "ModalDialogs.h"
+#include "PollWorld.h"
+#include "RecordingDesktop.h"
 #include "RecordingReporter.h"
 #include "UserActions.h"
 #include "link/Korvane-E2Names.h"
 #include "link/Korvane-Interface.h"
 #include "platform/Cp1252.h"
-#include "platform/Desktop.h"
 #include "platform/TimeSource.h"
 
 namespace {
 using Frm = Korvane_ControlFrm;
 using Fault = FakeController::Fault;
-
-// The port list holds the fake controller alone (or nothing); scripts and
-// the bell do nothing.
-class PortDesktop : public Desktop {
-public:
-    std::vector<SerialPortEntry> SerialPorts() override { return ports; }
-    bool Start(const std::vector<wxString>&) override { return true; }
-    long RunAndWait(const std::vector<wxString>&) override { return 0; }
-    void Sleep(long) override {}
-    void Bell() override {}
-    std::vector<SerialPortEntry> ports;
-};
 
 // Answers the file dialogs as the test says and notes how each was set up.
 class AnsweringDialogs : public ModalDialogs {
@@ -121,11 +110,8 @@ const wchar_t* const kTitle = L"Langzeitprotokoll vom 05.03.2015 um 17:45:44 des
 class LogPageTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        char pattern[] = "/tmp/korvane-logpage-XXXXXX";
-        root = new wxString(wxString::FromUTF8(mkdtemp(pattern)) + wxT("/"));
-        home = new wxString(*root + wxT("home/"));
-        wxFileName::Mkdir(*home, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        setenv("HOME", home->utf8_str(), 1); // no settings file, and the marker's folder
+        root = new wxString(NewTempFolder("logpage"));
+        home = new wxString(UseEmptyHome()); // no settings file, and the marker's folder
         fake = new FakeController();
         FakeStatus state;
         state.logMaxAnz = 8192;
@@ -133,12 +119,14 @@ protected:
         status = new FakeStatusDevice(*fake, state);
         log = new FakeLogDevice(*fake);
         port = new wxString(wxString::FromUTF8(fake->Path().c_str()));
-        SetDesktop(&desktop);
+        desktop = new RecordingDesktop();
+        desktop->runScripts = false;
         SetModalDialogs(&dialogs);
         SetTimeSource(&clock);
         reporter = new RecordingReporter();
         frame = NewStartedFrame();
         frame->WxTimerMain->Stop(); // no poll of its own between the tests
+        startPrefix = new wxString(frame->sDataFilePrefix);
         if (frame->WxStatusBarMain->GetFieldsCount() < 3) frame->WxStatusBarMain->SetFieldsCount(3);
     }
     static void TearDownTestSuite() {
@@ -146,21 +134,23 @@ protected:
         delete reporter;
         SetTimeSource(nullptr);
         SetModalDialogs(nullptr);
-        SetDesktop(nullptr);
+        delete desktop;
         delete log;
         delete status;
         delete fake;
         delete port;
         wxFileName::Rmdir(*root, wxPATH_RMDIR_RECURSIVE);
+        wxFileName::Rmdir(*home, wxPATH_RMDIR_RECURSIVE);
         delete home;
         delete root;
+        delete startPrefix;
     }
 
     void SetUp() override {
         frame->WxTimerMain->Stop();
-        desktop.ports = {{wxT("\\Device\\VCP0"), *port}};
+        desktop->OnePort(*port);
         SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, *port);
-        frame->sDataFilePrefix = *home + wxT("Eigene Dateien/Korvane");
+        frame->sDataFilePrefix = *startPrefix; // the documents folder under HOME
         frame->pInterface->lComTimeOut = 20;
         frame->pInterface->lE2Values[E2_OP_CONFIG] &= ~0x20L; // no optional sensor
         frame->fnAutoSaveProtokoll = nullptr;
@@ -209,13 +199,6 @@ protected:
         click.SetEventObject(button);
         return button->GetEventHandler()->ProcessEvent(click);
     }
-    static void Press(wxToggleButton* toggle, bool pressed) {
-        toggle->SetValue(pressed);
-        wxCommandEvent click(wxEVT_TOGGLEBUTTON, toggle->GetId());
-        click.SetEventObject(toggle);
-        click.SetInt(pressed ? 1 : 0);
-        toggle->GetEventHandler()->ProcessEvent(click);
-    }
     // The end of a poll that finds the log nearly full, automatic save ticked.
     static wxString AlertAfterFullLog() {
         frame->WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm->SetValue(true);
@@ -226,23 +209,23 @@ protected:
         return frame->WxStatusBarMain->GetStatusText(2);
     }
 
-    static wxString *root, *home, *port;
+    static wxString *root, *home, *port, *startPrefix;
     static size_t resetsBefore;
     static FakeController* fake;
     static FakeStatusDevice* status;
     static FakeLogDevice* log;
-    static PortDesktop desktop;
+    static RecordingDesktop* desktop;
     static AnsweringDialogs dialogs;
     static FixedClock clock;
     static RecordingReporter* reporter;
     static Frm* frame;
 };
-wxString *LogPageTest::root, *LogPageTest::home, *LogPageTest::port;
+wxString *LogPageTest::root, *LogPageTest::home, *LogPageTest::port, *LogPageTest::startPrefix;
 size_t LogPageTest::resetsBefore;
 FakeController* LogPageTest::fake;
 FakeStatusDevice* LogPageTest::status;
 FakeLogDevice* LogPageTest::log;
-PortDesktop LogPageTest::desktop;
+RecordingDesktop* LogPageTest::desktop;
 AnsweringDialogs LogPageTest::dialogs;
 FixedClock LogPageTest::clock;
 RecordingReporter* LogPageTest::reporter;
@@ -295,7 +278,7 @@ TEST_F(LogPageTest, MarkerFileGivesTheRawForm) {
 }
 
 TEST_F(LogPageTest, NoPortNoRead) {
-    desktop.ports.clear();
+    desktop->ports.clear();
     SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, wxEmptyString);
     ASSERT_TRUE(Click(frame->WxButtonProtokollRead));
     ASSERT_TRUE(Click(frame->WxButtonProtokollReset));
@@ -478,7 +461,7 @@ TEST_F(LogPageTest, AutomaticSaveKeepsTheLogWhenReadOrWriteFails) {
 
     // No port: nothing at all.
     SetUp();
-    desktop.ports.clear();
+    desktop->ports.clear();
     SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, wxEmptyString);
     frame->WxMemoProtokollText->ChangeValue(wxT("bleibt"));
     EXPECT_FALSE(frame->SaveProtokoll(true));
