@@ -7,6 +7,7 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
+#include "ConfigFile.h"
 #include "platform/Cp1252.h"
 
 namespace logfile {
@@ -37,14 +38,7 @@ bool WriteReport(const wxString& fileName, const wxString& text) {
     if (!folder.empty() && !wxFileName::DirExists(folder) &&
         !wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         return false;
-    const std::string bytes = cp1252::Encode(text);
-    wxTempFile file;
-    if (!file.Open(fileName)) return false;
-    if (!file.Write(bytes.data(), bytes.size()) || !file.Flush()) {
-        file.Discard();
-        return false;
-    }
-    return file.Commit();
+    return configfile::WriteFileAtomic(fileName, cp1252::Encode(text));
 }
 
 bool ReadReport(const wxString& fileName, wxString* text) {
