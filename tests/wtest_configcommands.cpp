@@ -85,7 +85,7 @@ public:
     int ShowTextEntry(wxTextEntryDialog& dialog, wxString* value) override {
         wxString message;
         for (wxWindow* w : Descendants(&dialog))
-            if (wxStaticText* t = wxDynamicCast(w, wxStaticText)) message += t->GetLabel();
+            if (auto* t = dynamic_cast<wxStaticText*>(w)) message += t->GetLabel();
         shown.push_back({dialog.GetTitle(), message, dialog.GetValue(), depth ? depth() : -1});
         *value = answer;
         return result;
