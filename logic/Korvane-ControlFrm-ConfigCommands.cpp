@@ -1,14 +1,142 @@
-// Commands that read and write the controller's configuration and clock.
-// Empty until the configuration commands are built.
+// Commands of the Setup page's communication box: read and write the
+// controller's configuration, set its clock, rename its ident, the
+// communication timeout, and the temperature-sensor calibration.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/textdlg.h>
+
+#include "ComboText.h"
 #include "Korvane-ControlFrm.h"
+#include "ModalDialogs.h"
+#include "link/DeviceClock.h"
+#include "link/FirmwareGate.h"
+#include "link/Korvane-E2Names.h"
+#include "link/Korvane-Interface.h"
+#include "platform/Cp1252.h"
+#include "platform/Reporter.h"
 
-void Korvane_ControlFrm::WxButtonSetupPICKommunikationWriteConfigClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxButtonSetupPICKommunikationReadConfigClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxButtonSetupPICKommunikationTimeSetClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxComboBoxSetupPICKommunikationCfgCommTimerOutWertUpdated(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxButtonSetupPICKommunikationKennungWertClick(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxComboBoxSetupPICKommunikationTimeSetFunctionUpdated(wxCommandEvent& event) {}
-void Korvane_ControlFrm::WxButtonSetupPICApplicationsControlTempKalibExecClick(wxCommandEvent& event) {}
+namespace {
+const wxChar* const kE2Caption = wxT("E2-Konfiguration");
+const long kIdentLength = 12;
+const long kMinComTimeOut = 5;
 
-bool Korvane_ControlFrm::IsVersionOK() { return false; }
-void Korvane_ControlFrm::ReadE2Config() {}
+// The leading decimal integer of a text, 0 when there is none.
+long Atol(const wxString& text) { return std::strtol(text.utf8_str(), nullptr, 10); }
+
+// A number with one decimal as its tenths: "-1,5" gives -15.
+long Tenths(wxString text) {
+    text.Replace(wxT(","), wxEmptyString);
+    return Atol(text);
+}
+
+// The position of the box's text in its list; the program sets texts without
+// a selection event, so the text is what counts.
+int TextPosition(wxComboBox* box) { return box->FindString(box->GetValue(), true); }
+} // namespace
+
+void Korvane_ControlFrm::WxButtonSetupPICKommunikationWriteConfigClick(wxCommandEvent& event) {
+    DeviceAction guard(*this);
+    SetBusyStatus(true);
+    const wxString port = WxComboBoxSetupPCInterfaceComPortWert->GetValue();
+    // The pages go into the image first: a typed value that does not fit must
+    // stop the write before the port is opened (the save has told the user).
+    if (SaveE2Werte() && IsComPortOK() && IsVersionOK()) {
+        const bool clockOk = !WxCheckBoxSetupPICApplicationsControlSetTimeWithConfig->GetValue() ||
+                             pInterface->Korvane_SetTimeDate(port, CLOCK_IGN_CALIBRATE, 0);
+        if (clockOk && pInterface->Korvane_WriteIntE2(port))
+            ReportMessage(wxString(L"Übertragung der Konfiguration war OK.."), kE2Caption,
+                          wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP);
+    }
+    SetBusyStatus(false);
+}
+
+void Korvane_ControlFrm::WxButtonSetupPICKommunikationReadConfigClick(wxCommandEvent& event) { ReadE2Config(); }
+
+void Korvane_ControlFrm::WxButtonSetupPICKommunikationTimeSetClick(wxCommandEvent& event) {
+    DeviceAction guard(*this);
+    wxComboBox* function = WxComboBoxSetupPICKommunikationTimeSetFunction;
+    wxComboBox* offset = WxComboBoxSetupPICKommunikationTimeSetOffsetWert;
+    const long mode = TextPosition(function);
+    pInterface->Korvane_SetTimeDate(WxComboBoxSetupPCInterfaceComPortWert->GetValue(), mode, Tenths(offset->GetValue()));
+    // An offset is sent once; the boxes go back to a function without one.
+    const int back = mode == CLOCK_IGN_CALIBRATE ? CLOCK_IGN_CALIBRATE : CLOCK_AUTOCALIBRATE;
+    if (static_cast<int>(function->GetCount()) > back) SetComboText(function, function->GetString(back));
+    SetComboText(offset, wxT("0,0"));
+    offset->Enable(false);
+    UpdateStatusRead(true);
+}
+
+void Korvane_ControlFrm::WxComboBoxSetupPICKommunikationCfgCommTimerOutWertUpdated(wxCommandEvent& event) {
+    long timeout = Atol(WxComboBoxSetupPICKommunikationCfgCommTimerOutWert->GetValue());
+    if (timeout < kMinComTimeOut) {
+        timeout = kMinComTimeOut;
+        SetComboText(WxComboBoxSetupPICKommunikationCfgCommTimerOutWert, wxString::Format(wxT("%.03li"), timeout));
+    }
+    pInterface->lComTimeOut = timeout;
+}
+
+void Korvane_ControlFrm::WxButtonSetupPICKommunikationKennungWertClick(wxCommandEvent& event) {
+    DeviceAction guard(*this);
+    wxButton* button = WxButtonSetupPICKommunikationKennungWert;
+    const wxString current = button->GetLabelText().BeforeFirst(' ');
+    wxString text;
+    {
+        wxTextEntryDialog dialog(this, current, wxT("Korvane-Kennung"), current, wxOK | wxCANCEL | wxCENTRE);
+        if (GetModalDialogs().ShowTextEntry(dialog, &text) != wxID_OK) return;
+    }
+    text.Trim(true).Trim(false);
+    if (text.empty()) text = wxT("Korvane+-001");
+    const long timeout = pInterface->plComTimeOut ? *pInterface->plComTimeOut : 0;
+    button->SetLabelText(text + wxString::Format(wxT("  %li"), timeout));
+
+    // One byte per character: what cp1252 cannot hold becomes "?".
+    std::string ident = cp1252::Encode(text.Left(kIdentLength));
+    ident.resize(kIdentLength, ' ');
+    std::memcpy(pInterface->szKennung, ident.data(), kIdentLength);
+    pInterface->szKennung[kIdentLength] = '\0';
+    // Stored as the text reader stores characters: signed bytes.
+    for (long i = 0; i < kIdentLength; ++i)
+        pInterface->lE2Values[E2_APPIDENT + i] = static_cast<signed char>(ident[i]);
+}
+
+void Korvane_ControlFrm::WxComboBoxSetupPICKommunikationTimeSetFunctionUpdated(wxCommandEvent& event) {
+    WxComboBoxSetupPICKommunikationTimeSetOffsetWert->Enable(TextPosition(WxComboBoxSetupPICKommunikationTimeSetFunction) >
+                                                             CLOCK_RESET_OFFSET);
+}
+
+void Korvane_ControlFrm::WxButtonSetupPICApplicationsControlTempKalibExecClick(wxCommandEvent& event) {
+    DeviceAction guard(*this);
+    const long value = Tenths(WxComboBoxSetupPICApplicationsControlTempKalibWert->GetValue());
+    if (!IsComPortOK()) return;
+    pInterface->Korvane_DS18x20_Calib(WxComboBoxSetupPCInterfaceComPortWert->GetValue(), value);
+}
+
+bool Korvane_ControlFrm::IsVersionOK() {
+    if (FirmwareVersionMatches(pInterface->fFirmwareVersion)) return true;
+    // The probe reads the ident block, and with it the version, again.
+    if (IsComPortOK()) UpdateStatusWerte();
+    if (FirmwareVersionMatches(pInterface->fFirmwareVersion)) return true;
+    const char* firmware = pInterface->szFirmware;
+    const wxString version =
+        cp1252::Decode(reinterpret_cast<const unsigned char*>(firmware), strnlen(firmware, 7));
+    ReportMessage(wxString::Format(wxT("Die Firmware-Version: %s ist nicht kompatibel.."), version),
+                  wxT("IsVersionOK"), wxOK | wxICON_EXCLAMATION | wxSTAY_ON_TOP);
+    return false;
+}
+
+void Korvane_ControlFrm::ReadE2Config() {
+    DeviceAction guard(*this);
+    if (!IsComPortOK()) return;
+    // A failed read has left the image as it was; names, pages and status
+    // are brought up to date all the same.
+    if (!pInterface->Korvane_ReadIntE2(WxComboBoxSetupPCInterfaceComPortWert->GetValue()))
+        ReportMessage(wxT("Lesen der Konfiguration ist fehlgeschlagen.."), kE2Caption,
+                      wxOK | wxICON_EXCLAMATION | wxSTAY_ON_TOP);
+    Load_UserData();
+    ShowE2Werte();
+    UpdateStatusRead(true);
+}

@@ -32,25 +32,13 @@
 #include "PollWorld.h"
 #include "RecordingDesktop.h"
 #include "RecordingReporter.h"
+#include "Traffic.h"
 
 namespace {
 using Frm = Korvane_ControlFrm;
 
-std::string Hex(const Bytes& bytes) {
-    std::string out;
-    for (unsigned char b : bytes) {
-        char s[4];
-        std::snprintf(s, sizeof s, "%02X", b);
-        if (!out.empty()) out += ' ';
-        out += s;
-    }
-    return out;
-}
-
 // The traffic of the pieces of a tick.
-const std::string kProbe = "E5 E1";
 const std::string kConfig = "E7";
-std::string Poll(bool clockSet) { return kProbe + (clockSet ? " E6" : "") + " E5 E2 E3 E4"; }
 std::string Then(const std::string& a, const std::string& b) { return a + " " + b; }
 
 // Events that one of the window's handlers would take, counted while the

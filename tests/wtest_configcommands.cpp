@@ -1,0 +1,535 @@
+// The Setup page's configuration commands against the fake controller on a
+// pseudo-terminal that the desktop lists as the one USB adapter: read, edit
+// and write back a configuration, the firmware check, a failed read, a typed
+// value that does not fit, the clock set with each function, the ident
+// dialog, the timeout floor and the sensor calibration. Every message box and
+// dialog is answered by the test, and each is checked to come up inside the
+// window's device action with the port closed.
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/stattext.h>
+#include <wx/textdlg.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ComboText.h"
+#include "FakeClockDevice.h"
+#include "FakeController.h"
+#include "FakeEepromDevice.h"
+#include "FakeStatusDevice.h"
+#include "FakeUserAreaDevice.h"
+#include "Korvane-ControlFrm.h"
+#include "Korvane-Interface.h"
+#include "LayoutCheck.h"
+#include "ModalDialogs.h"
+#include "PollWorld.h"
+#include "RecordingDesktop.h"
+#include "RecordingReporter.h"
+#include "Traffic.h"
+#include "UserActions.h"
+#include "link/Korvane-E2Names.h"
+
+namespace {
+using Frm = Korvane_ControlFrm;
+using Fault = FakeController::Fault;
+using Image = std::vector<long>;
+
+const long kExcl = wxOK | wxICON_EXCLAMATION | wxSTAY_ON_TOP;
+const long kInfo = wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP;
+const long kError = wxOK | wxICON_ERROR | wxSTAY_ON_TOP;
+
+// A full status poll, its port check included, without a clock set.
+const std::string kPoll = Poll(false);
+
+// The EEPROM bytes of an image, the checksum included.
+Bytes EepromOf(const Korvane_Interface& k) {
+    Bytes e(FakeEepromDevice::kSize, 0);
+    for (const Korvane_IntE2ParmStru* p = k.pE2Params; p->lByteAnz > 0; ++p) {
+        const bool number = p->lByteAnz == 1 || p->lByteAnz == 2 || p->lByteAnz == 4;
+        for (long i = 0; i < p->lByteAnz && p->lAddr + i < 255; ++i)
+            e[p->lAddr + i] = static_cast<unsigned char>((number ? *p->plValue >> (8 * i) : p->plValue[i]) & 0xFF);
+    }
+    return FakeEepromDevice::WithChecksum(e);
+}
+
+const Korvane_IntE2ParmStru& Param(const Korvane_Interface& k, long index) {
+    const Korvane_IntE2ParmStru* p = k.pE2Params;
+    while (p->lByteAnz > 0 && p->plValue != k.lE2Values + index) ++p;
+    return *p;
+}
+
+struct Message {
+    wxString text, caption;
+    long style;
+};
+
+// Answers the ident dialog and notes what it offered.
+class AnsweringDialogs : public ModalDialogs {
+public:
+    struct Shown {
+        wxString title, message, value;
+        long depth;
+    };
+    AnsweringDialogs() { SetModalDialogs(this); }
+    ~AnsweringDialogs() override { SetModalDialogs(nullptr); }
+    int ShowTextEntry(wxTextEntryDialog& dialog, wxString* value) override {
+        wxString message;
+        for (wxWindow* w : Descendants(&dialog))
+            if (auto* t = dynamic_cast<wxStaticText*>(w)) message += t->GetLabel();
+        shown.push_back({dialog.GetTitle(), message, dialog.GetValue(), depth ? depth() : -1});
+        *value = answer;
+        return result;
+    }
+    int result = wxID_CANCEL;
+    wxString answer;
+    std::function<long()> depth;
+    std::vector<Shown> shown;
+};
+
+class ConfigCommandsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        home = new wxString(UseEmptyHome());
+        progDir = new wxString(NewTempFolder("prog"));
+        fake = new FakeController();
+        status = new FakeStatusDevice(*fake);
+        eeprom = new FakeEepromDevice(*fake);
+        clock = new FakeClockDevice(*fake);
+        userArea = new FakeUserAreaDevice(*fake);
+        desktop = new RecordingDesktop();
+        desktop->runScripts = false;
+        reporter = new RecordingReporter();
+        dialogs = new AnsweringDialogs();
+        port = new wxString(wxString::FromUTF8(fake->Path().c_str()));
+        desktop->OnePort(*port);
+        frame = NewPollFrame(*progDir);
+        frame->WxTimerMain->Stop(); // no tick runs under the tests
+        dialogs->depth = [] { return frame->lDeviceDepth; };
+        Korvane_Interface fresh;
+        startImage = new Image(fresh.lE2Values, fresh.lE2Values + E2_IMAGE_ANZ);
+        startEeprom = new Bytes(EepromOf(fresh));
+    }
+    static void TearDownTestSuite() {
+        CloseFrame(frame);
+        delete dialogs;
+        delete reporter;
+        delete desktop;
+        delete userArea;
+        delete clock;
+        delete eeprom;
+        delete status;
+        delete fake;
+        delete port;
+        delete startImage;
+        delete startEeprom;
+        RemoveTempFolder(*progDir);
+        RemoveTempFolder(*home);
+        delete progDir;
+        delete home;
+    }
+
+    void SetUp() override {
+        frame->WxTimerMain->Stop();
+        fake->ClearFaults();
+        status->Set(FakeStatus());
+        eeprom->SetEeprom(*startEeprom);
+        eeprom->SetChecksumReplyDelta(0);
+        desktop->Reset();
+        desktop->OnePort(*port);
+        Korvane_Interface* k = frame->pInterface;
+        k->lComTimeOut = 20; // every byte of a write waits for its echo
+        std::copy(startImage->begin(), startImage->end(), k->lE2Values);
+        k->fFirmwareVersion = 201.008f;
+        SetComboText(frame->WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert, wxT("000"));
+        frame->WxCheckBoxSetupPICApplicationsControlSetTimeWithStatusUpdate->SetValue(false);
+        frame->WxCheckBoxSetupPICApplicationsControlSetTimeWithConfig->SetValue(false);
+        frame->WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm->SetValue(false);
+        frame->WxCheckBoxSetupPICApplicationsControlSoftwareAlarm->SetValue(false);
+        frame->fnAutoSaveProtokoll = [] { return true; };
+        // Page inputs under which a show and a save give the image back.
+        frame->WxCheckBoxSetupPICApplicationsControlDimValsAsProzent->SetValue(false);
+        frame->UpdateDimValsAsProzent();
+        SetComboText(frame->WxComboBoxSetupPICEinstellungenLichtBurnHoursWert, wxT("00"));
+        for (wxCheckBox* pump : {frame->WxCheckBoxStreamPumpControlPump1Enable, frame->WxCheckBoxStreamPumpControlPump2Enable,
+                                 frame->WxCheckBoxStreamPumpControlPump3Enable, frame->WxCheckBoxStreamPumpControlPump4Enable})
+            pump->SetValue(false);
+        frame->ShowE2Werte();
+        frame->CreateComPortList();
+        SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, *port);
+        frame->bFirstRead = false;
+        frame->WxTimerMain->Stop();
+        fake->ClearReceived();
+        reporter->messages.clear();
+        reporter->onMessage = [] {
+            EXPECT_GT(frame->lDeviceDepth, 0) << "message box outside the device action";
+            EXPECT_FALSE(frame->pInterface->pComPort->IsOpen()) << "message box over an open port";
+        };
+        dialogs->shown.clear();
+    }
+    void TearDown() override {
+        reporter->onMessage = nullptr;
+        frame->WxTimerMain->Stop();
+        EXPECT_EQ(frame->lDeviceDepth, 0);
+        EXPECT_FALSE(wxIsBusy()) << "busy state left set";
+        while (wxIsBusy()) wxEndBusyCursor();
+    }
+
+    static void Press(wxButton* button) {
+        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+    }
+    static std::string Traffic() { return Hex(fake->Commands()); }
+    static Image Current() { return Image(frame->pInterface->lE2Values, frame->pInterface->lE2Values + E2_IMAGE_ANZ); }
+    static void ExpectMessages(const std::vector<Message>& want) {
+        ASSERT_EQ(reporter->messages.size(), want.size()) << (reporter->messages.empty() ? "" : reporter->messages[0].text.utf8_str().data());
+        for (size_t i = 0; i < want.size(); ++i) {
+            EXPECT_EQ(reporter->messages[i].text, want[i].text);
+            EXPECT_EQ(reporter->messages[i].caption, want[i].caption);
+            EXPECT_EQ(reporter->messages[i].style, want[i].style);
+        }
+    }
+    // A configuration read: the port check's probe, the read, then (after
+    // the names) one full poll.
+    static void ExpectReadTraffic() {
+        const std::string traffic = Traffic();
+        const std::string start = kProbe + " E7";
+        EXPECT_EQ(traffic.substr(0, start.size()), start) << traffic;
+        ASSERT_GE(traffic.size(), start.size() + kPoll.size());
+        EXPECT_EQ(traffic.substr(traffic.size() - kPoll.size()), kPoll) << traffic;
+    }
+    // The entry after the box's current one, chosen by the user.
+    static wxString ChooseNext(wxComboBox* box) {
+        const int now = box->FindString(box->GetValue(), true);
+        const int next = (now + 1) % static_cast<int>(box->GetCount());
+        Choose(box, next);
+        return box->GetString(next);
+    }
+
+    static Frm* frame;
+    static wxString *home, *progDir, *port;
+    static FakeController* fake;
+    static FakeStatusDevice* status;
+    static FakeEepromDevice* eeprom;
+    static FakeClockDevice* clock;
+    static FakeUserAreaDevice* userArea;
+    static RecordingDesktop* desktop;
+    static RecordingReporter* reporter;
+    static AnsweringDialogs* dialogs;
+    static Image* startImage;
+    static Bytes* startEeprom;
+};
+Frm* ConfigCommandsTest::frame = nullptr;
+wxString* ConfigCommandsTest::home = nullptr;
+wxString* ConfigCommandsTest::progDir = nullptr;
+wxString* ConfigCommandsTest::port = nullptr;
+FakeController* ConfigCommandsTest::fake = nullptr;
+FakeStatusDevice* ConfigCommandsTest::status = nullptr;
+FakeEepromDevice* ConfigCommandsTest::eeprom = nullptr;
+FakeClockDevice* ConfigCommandsTest::clock = nullptr;
+FakeUserAreaDevice* ConfigCommandsTest::userArea = nullptr;
+RecordingDesktop* ConfigCommandsTest::desktop = nullptr;
+RecordingReporter* ConfigCommandsTest::reporter = nullptr;
+AnsweringDialogs* ConfigCommandsTest::dialogs = nullptr;
+Image* ConfigCommandsTest::startImage = nullptr;
+Bytes* ConfigCommandsTest::startEeprom = nullptr;
+
+const Message kWriteOk{wxString(L"Übertragung der Konfiguration war OK.."), wxT("E2-Konfiguration"), kInfo};
+
+// ---- read, edit, write ----
+
+// The device holds the start image; the window reads it, one setting is
+// changed on its page, and the write stores exactly that setting's bytes.
+TEST_F(ConfigCommandsTest, ReadEditWriteChangesExactlyTheEditedSetting) {
+    Frm* f = frame;
+    const struct {
+        const char* name;
+        std::function<void(Bytes&)> edit; // edits the page, patches the expected EEPROM
+    } cases[] = {
+        {"feeding pause box",
+         [f](Bytes& e) {
+             const wxString chosen = ChooseNext(f->WxComboBoxSetupPICEinstellungenFutterpauseWert);
+             e[Param(*f->pInterface, E2_FEEDPAUSE).lAddr] = static_cast<unsigned char>(std::atol(chosen.utf8_str()));
+         }},
+        {"key beeps box",
+         [f](Bytes& e) {
+             Click(f->WxCheckBoxSetupPICEinstellungenKeyBeeps, !f->WxCheckBoxSetupPICEinstellungenKeyBeeps->GetValue());
+             e[Param(*f->pInterface, E2_SYSCONFIG).lAddr] ^= 0x40;
+         }},
+        {"ident", [f](Bytes& e) {
+             dialogs->result = wxID_OK;
+             dialogs->answer = wxString(L"Tank Süd");
+             Press(f->WxButtonSetupPICKommunikationKennungWert);
+             std::memcpy(&e[221], "Tank S\xFC" "d    ", 12);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        std::fill(frame->pInterface->lE2Values, frame->pInterface->lE2Values + E2_IMAGE_ANZ, 0);
+        Press(frame->WxButtonSetupPICKommunikationReadConfig);
+        ExpectMessages({});
+        EXPECT_EQ(Current(), *startImage);
+        ExpectReadTraffic();
+
+        Bytes want = *startEeprom;
+        c.edit(want);
+        want = FakeEepromDevice::WithChecksum(want);
+        ASSERT_NE(want, *startEeprom);
+        fake->ClearReceived();
+        Press(frame->WxButtonSetupPICKommunikationWriteConfig);
+        ExpectMessages({kWriteOk});
+        EXPECT_EQ(Traffic(), kProbe + " E8"); // no poll follows
+        EXPECT_EQ(eeprom->Eeprom(), want);
+        EXPECT_FALSE(wxIsBusy());
+    }
+}
+
+// What a write sends and says, by the state of the device and the pages.
+TEST_F(ConfigCommandsTest, WriteStopsWhereItsChecksFail) {
+    Frm* f = frame;
+    const Message versionRefused{wxT("Die Firmware-Version: 201.007 ist nicht kompatibel.."), wxT("IsVersionOK"), kExcl};
+    const Message clockFailed{wxString(L"Fehler in der Übertragung zum Korvane.."), wxT("Setze PC-Zeit"), kError};
+    const Message writeFailed{wxString(L"Übertragung der Konfiguration ist fehlgeschlagen.."), wxT("E2-Konfiguration"), kExcl};
+    const Message outOfRange{wxString(L"Wert 131072 ist außerhalb des Bereichs.."), wxT("E2-Konfiguration"), kExcl};
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        std::string traffic;
+        std::vector<Message> messages;
+        bool stored;
+    } cases[] = {
+        {"matching firmware, clock box clear", [] {}, kProbe + " E8", {kWriteOk}, true},
+        {"clock box ticked",
+         [f] { f->WxCheckBoxSetupPICApplicationsControlSetTimeWithConfig->SetValue(true); },
+         kProbe + " E6 E8", {kWriteOk}, true},
+        {"clock not confirmed",
+         [f] {
+             f->WxCheckBoxSetupPICApplicationsControlSetTimeWithConfig->SetValue(true);
+             fake->Misbehave(0xE6, Fault::NoAck);
+         },
+         kProbe + " E6", {clockFailed}, false},
+        // The probe of the port check reads the version, the check looks once more.
+        {"firmware 201.007", [] { status->Update([](FakeStatus& s) { s.firmware = "201.007"; }); },
+         kProbe + " " + kProbe, {versionRefused}, false},
+        {"device's checksum differs", [] { eeprom->SetChecksumReplyDelta(1); }, kProbe + " E8",
+         {writeFailed}, false},
+        {"typed conductivity out of range",
+         [f] { f->WxComboBoxSensorenLeitwertEinstellungenSollHIWert->ChangeValue(wxT("131072")); }, "", {outOfRange},
+         false},
+        {"no port", [] { desktop->ports.clear(); }, "", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Bytes device = *startEeprom;
+        device[Param(*f->pInterface, E2_FEEDPAUSE).lAddr] = 99; // what the write must put back
+        device = FakeEepromDevice::WithChecksum(device);
+        eeprom->SetEeprom(device);
+        const int storedBefore = eeprom->StoredWrites();
+        c.arrange();
+        Press(frame->WxButtonSetupPICKommunikationWriteConfig);
+        EXPECT_EQ(Traffic(), c.traffic);
+        ExpectMessages(c.messages);
+        EXPECT_EQ(eeprom->Eeprom(), c.stored ? *startEeprom : device);
+        EXPECT_EQ(eeprom->StoredWrites(), storedBefore + (c.stored ? 1 : 0));
+        EXPECT_FALSE(wxIsBusy());
+    }
+}
+
+TEST_F(ConfigCommandsTest, ClockSetBeforeAWriteIgnoresTheCalibration) {
+    frame->WxCheckBoxSetupPICApplicationsControlSetTimeWithConfig->SetValue(true);
+    Choose(frame->WxComboBoxSetupPICKommunikationTimeSetFunction, 3);
+    SetComboText(frame->WxComboBoxSetupPICKommunikationTimeSetOffsetWert, wxT("-1,5"));
+    Press(frame->WxButtonSetupPICKommunikationWriteConfig);
+    ExpectMessages({kWriteOk});
+    const Bytes sent = clock->ClockBytes();
+    ASSERT_EQ(sent.size(), 7u); // no offset bytes
+    EXPECT_EQ(sent[3] >> 4, 1);
+    EXPECT_EQ(sent[5] >> 4, 1);
+}
+
+TEST_F(ConfigCommandsTest, FirmwareMismatchShowsTheNewStatus) {
+    status->Update([](FakeStatus& s) { s.firmware = "201.007"; });
+    Press(frame->WxButtonSetupPICKommunikationWriteConfig);
+    EXPECT_TRUE(frame->WxStaticTextSetupPICKommunikationFirmwareVersionWert->GetLabel().StartsWith(wxT("201.007")));
+    EXPECT_EQ(fake->CommandCount(0xE8), 0);
+}
+
+// A damaged read keeps the image; names, show and poll still follow.
+TEST_F(ConfigCommandsTest, FailedReadKeepsTheImageAndStillShowsAndPolls) {
+    const struct {
+        const char* name;
+        bool badChecksum;
+        Fault fault;
+    } cases[] = {{"checksum differs", true, Fault::None}, {"wrong end byte", false, Fault::WrongEnd}};
+    wxComboBox* box = frame->WxComboBoxSetupPICEinstellungenFutterpauseWert;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const wxString shown = box->GetValue();
+        Bytes device = *startEeprom;
+        device[Param(*frame->pInterface, E2_FEEDPAUSE).lAddr] = 99;
+        device = FakeEepromDevice::WithChecksum(device);
+        if (c.badChecksum) device[255] ^= 0x01;
+        eeprom->SetEeprom(device);
+        if (c.fault != Fault::None) fake->Misbehave(0xE7, c.fault, 0x00);
+        ChooseNext(box); // an edit not yet written
+        Press(frame->WxButtonSetupPICKommunikationReadConfig);
+        ExpectMessages({{wxT("Lesen der Konfiguration ist fehlgeschlagen.."), wxT("E2-Konfiguration"), kExcl}});
+        EXPECT_EQ(Current(), *startImage);
+        EXPECT_EQ(box->GetValue(), shown); // the pages show the image again
+        ExpectReadTraffic();
+    }
+}
+
+TEST_F(ConfigCommandsTest, ReadWithoutAPortDoesNothing) {
+    desktop->ports.clear();
+    Press(frame->WxButtonSetupPICKommunikationReadConfig);
+    EXPECT_EQ(Traffic(), "");
+    ExpectMessages({});
+    EXPECT_EQ(Current(), *startImage);
+}
+
+// ---- clock ----
+
+TEST_F(ConfigCommandsTest, EachClockFunctionSendsItsModeAndOffset) {
+    wxComboBox* function = frame->WxComboBoxSetupPICKommunikationTimeSetFunction;
+    wxComboBox* offset = frame->WxComboBoxSetupPICKommunikationTimeSetOffsetWert;
+    ASSERT_EQ(function->GetCount(), 5u);
+    for (int mode = 0; mode < 5; ++mode) {
+        SCOPED_TRACE(mode);
+        SetUp();
+        Choose(function, mode);
+        const bool withOffset = mode > 2;
+        EXPECT_EQ(offset->IsEnabled(), withOffset);
+        SetComboText(offset, wxT("-1,5"));
+        Press(frame->WxButtonSetupPICKommunikationTimeSet);
+        ExpectMessages({});
+        EXPECT_EQ(Traffic(), "E6 " + kPoll); // no port check before, a poll after
+        const Bytes sent = clock->ClockBytes();
+        ASSERT_EQ(sent.size(), withOffset ? 9u : 7u);
+        EXPECT_EQ(sent[3] >> 4, mode);
+        EXPECT_EQ(sent[5] >> 4, mode);
+        if (withOffset) {
+            EXPECT_EQ(sent[7], 0xFF);
+            EXPECT_EQ(sent[8], 0xF1); // -15 tenths
+        }
+        EXPECT_EQ(function->GetValue(), mode == 1 ? wxT("Ign.Calibrate") : wxT("AutoCalibrate"));
+        EXPECT_EQ(offset->GetValue(), wxT("0,0"));
+        EXPECT_FALSE(offset->IsEnabled());
+    }
+}
+
+TEST_F(ConfigCommandsTest, FailedClockSetStillResetsTheBoxesAndPolls) {
+    wxComboBox* offset = frame->WxComboBoxSetupPICKommunikationTimeSetOffsetWert;
+    Choose(frame->WxComboBoxSetupPICKommunikationTimeSetFunction, 4);
+    SetComboText(offset, wxT("2,0"));
+    fake->Misbehave(0xE6, Fault::NoAck);
+    Press(frame->WxButtonSetupPICKommunikationTimeSet);
+    ExpectMessages({{wxString(L"Fehler in der Übertragung zum Korvane.."), wxT("Setze PC-Zeit"), kError}});
+    EXPECT_EQ(Traffic(), "E6 " + kPoll);
+    EXPECT_EQ(frame->WxComboBoxSetupPICKommunikationTimeSetFunction->GetValue(), wxT("AutoCalibrate"));
+    EXPECT_EQ(offset->GetValue(), wxT("0,0"));
+    EXPECT_FALSE(offset->IsEnabled());
+}
+
+// ---- ident ----
+
+TEST_F(ConfigCommandsTest, IdentDialog) {
+    wxButton* button = frame->WxButtonSetupPICKommunikationKennungWert;
+    Korvane_Interface* k = frame->pInterface;
+    *k->plComTimeOut = 250;
+    button->SetLabelText(wxT("Offline"));
+    std::memcpy(k->szKennung, "Korvane+-001", 13);
+    const struct {
+        const char* name;
+        int result;
+        const wxChar* answer;
+        const wxChar* offered; // the dialog's message and initial value
+        const wxChar* caption;
+        const char* ident;     // 12 bytes
+    } cases[] = {
+        {"cancel", wxID_CANCEL, wxT("Neu"), wxT("Offline"), wxT("Offline"), "Korvane+-001"},
+        {"blanks trimmed", wxID_OK, wxT("  Tank A  "), wxT("Offline"), wxT("Tank A  250"), "Tank A      "},
+        {"offered up to the inner blank", wxID_OK, wxT(""), wxT("Tank"), wxT("Korvane+-001  250"), "Korvane+-001"},
+        {"15 characters", wxID_OK, wxT("Aquarium-Nord-1"), wxT("Korvane+-001"), wxT("Aquarium-Nord-1  250"),
+         "Aquarium-Nor"},
+        {"umlaut and ampersand", wxID_OK, L"Süd & Co", wxT("Aquarium-Nord-1"), L"Süd & Co  250",
+         "S\xFC" "d & Co    "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Image before = Current();
+        dialogs->shown.clear();
+        dialogs->result = c.result;
+        dialogs->answer = c.answer;
+        Press(button);
+        ASSERT_EQ(dialogs->shown.size(), 1u);
+        EXPECT_EQ(dialogs->shown[0].title, wxT("Korvane-Kennung"));
+        EXPECT_EQ(dialogs->shown[0].message, c.offered);
+        EXPECT_EQ(dialogs->shown[0].value, c.offered);
+        EXPECT_GT(dialogs->shown[0].depth, 0);
+        EXPECT_EQ(button->GetLabelText(), c.caption);
+        EXPECT_EQ(std::string(k->szKennung), c.ident);
+        Image want = before;
+        for (int i = 0; i < 12; ++i) want[E2_APPIDENT + i] = static_cast<signed char>(c.ident[i]);
+        EXPECT_EQ(Current(), want); // nothing but the ident changes
+    }
+    EXPECT_EQ(Traffic(), ""); // nothing is sent
+    ExpectMessages({});
+}
+
+// ---- timeout and calibration ----
+
+TEST_F(ConfigCommandsTest, TimeoutBoxHasAFloorOfFiveMilliseconds) {
+    const struct {
+        const wxChar* typed;
+        long timeout;
+        const wxChar* shown;
+    } cases[] = {{wxT("000"), 5, wxT("005")}, {wxT("004"), 5, wxT("005")}, {wxT("005"), 5, wxT("005")},
+                 {wxT("250"), 250, wxT("250")}, {wxT("995"), 995, wxT("995")}};
+    wxComboBox* box = frame->WxComboBoxSetupPICKommunikationCfgCommTimerOutWert;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(wxString(c.typed).utf8_str().data());
+        Type(box, c.typed);
+        EXPECT_EQ(frame->pInterface->lComTimeOut, c.timeout);
+        EXPECT_EQ(box->GetValue(), c.shown);
+    }
+    EXPECT_EQ(Traffic(), "");
+}
+
+TEST_F(ConfigCommandsTest, CalibrationSendsTenthsOfADegree) {
+    const struct {
+        const wxChar* text;
+        bool port;
+        std::string traffic;
+        Bytes sent;
+    } cases[] = {{wxT("-0,5"), true, kProbe + " EC", {0xFB}},
+                 {wxT("0,0"), true, kProbe + " EC", {0x00}},
+                 {wxT("3,1"), true, kProbe + " EC", {0x1F}},
+                 {wxT("-3,1"), false, "", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(wxString(c.text).utf8_str().data());
+        SetUp();
+        if (!c.port) desktop->ports.clear();
+        const Bytes before = clock->CalibBytes();
+        SetComboText(frame->WxComboBoxSetupPICApplicationsControlTempKalibWert, c.text);
+        Press(frame->WxButtonSetupPICApplicationsControlTempKalibExec);
+        EXPECT_EQ(Traffic(), c.traffic);
+        EXPECT_EQ(clock->CalibBytes(), c.port ? c.sent : before);
+        ExpectMessages({});
+    }
+}
+
+} // namespace
