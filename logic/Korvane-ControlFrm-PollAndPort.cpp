@@ -55,15 +55,7 @@ void Korvane_ControlFrm::WxTimerMainTimer(wxTimerEvent& event) {
     DeviceAction action(*this);
     if (bFirstRead) {
         bFirstRead = false;
-        if (IsComPortOK()) {
-            const wxString port = WxComboBoxSetupPCInterfaceComPortWert->GetValue();
-            if (!pInterface->Korvane_ReadIntE2(port))
-                ReportMessage(wxT("Lesen der Konfiguration ist fehlgeschlagen.."), wxT("E2-Konfiguration"),
-                              wxOK | wxICON_EXCLAMATION | wxSTAY_ON_TOP);
-            Load_UserData();
-            ShowE2Werte();
-            UpdateStatusRead(true);
-        }
+        ReadE2Config();
         ShowSignaleCommand();
     }
     UpdateStatusRead(true);
