@@ -77,7 +77,11 @@ Korvane_ControlFrm::~Korvane_ControlFrm() {
     pInterface = nullptr;
 }
 
-void Korvane_ControlFrm::OnClose(wxCloseEvent&) { Destroy(); }
+void Korvane_ControlFrm::OnClose(wxCloseEvent&) {
+    // The window is deleted at the next idle time: no poll may start before.
+    if (WxTimerMain) WxTimerMain->Stop();
+    Destroy();
+}
 
 void Korvane_ControlFrm::CreateGUIControls(bool bStartUp) {
     CreateLayout();
