@@ -263,3 +263,42 @@ TEST_F(LogReportTest, ConfigurationBlockVariants) {
               wxString::npos)
         << block;
 }
+
+namespace {
+// FNV-1a over the report's characters.
+unsigned long long TextChecksum(const wxString& text) {
+    unsigned long long h = 1469598103934665603ULL;
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+        h ^= static_cast<unsigned long long>((*it).GetValue());
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+}
+
+TEST_F(LogReportTest, LargestLogReportsKeepTheirText) {
+    // Length and checksum of these reports as the report's first, plainly
+    // formatted builder made them; every record type, edge values, record
+    // numbers past 9999, both option forms.
+    struct Case {
+        uint32_t seed;
+        bool optionFitted;
+        size_t length;
+        unsigned long long checksum;
+    } cases[] = {
+        {1, false, 9426135, 0xec9ff054ec253245ULL},
+        {7, true, 9315155, 0x41cac170e493fb0cULL},
+    };
+    FakeController fc;
+    Log log(fc);
+    log.SetWaterChange(0, Log::WaterChange(1, 7, 14, 0, 0, 2));
+    log.SetWaterChange(3, Log::WaterChange(31, 12, 13, 23, 59, 58));
+    for (const Case& c : cases) {
+        log.FillFull(c.seed);
+        LogReportInputs in = MixedLogInputs();
+        in.bOptionFitted = c.optionFitted;
+        const wxString report = Report(in, log.ReplyData());
+        EXPECT_EQ(report.length(), c.length) << c.seed;
+        EXPECT_EQ(TextChecksum(report), c.checksum) << c.seed;
+    }
+}
