@@ -1,37 +1,42 @@
 // Whole configuration read (one 257-byte burst) and write (233 bytes and the
-// checksum, each waiting for its echo) against the fake controller's EEPROM.
-#include <cstdio>
+// checksum, each waiting for its echo) against the paced fake controller.
+#include <string>
 
 #include "Bench.h"
 #include "FakeEepromDevice.h"
 #include "Korvane-Interface.h"
 
-KORVANE_BENCH(EepromBench) {
+KORVANE_BENCH(EepromBench, 20) {
     FakeController fake;
+    fake.SetPaced(true);
     FakeEepromDevice eeprom(fake);
     Bytes e(FakeEepromDevice::kSize);
     for (size_t i = 0; i < e.size(); ++i) e[i] = static_cast<unsigned char>(i * 37 + 11);
     eeprom.SetEeprom(FakeEepromDevice::WithChecksum(e));
     Korvane_Interface k;
     k.fFirmwareVersion = 201.008f;
-    wxString port = wxString::FromUTF8(fake.Path().c_str());
+    const wxString port = wxString::FromUTF8(fake.Path().c_str());
+    const size_t sent = FakeEepromDevice::kWriteCount + 1; // the bytes and the checksum
 
-    // cmd, echo, ACK, cmd, 256 bytes, END
-    const size_t readWire = 4 + 257;
-    // cmd, echo, ACK, cmd, 234 bytes with their echoes, checksum, END
-    const size_t writeWire = 4 + 2 * 234 + 2;
-    const long timeouts[] = {50, 10};
-    for (long t : timeouts) {
-        k.lComTimeOut = t;
-        bool ok;
-        char what[64];
-        double ms = BenchTimeMs([&] { return k.Korvane_ReadIntE2(port); }, 10, &ok);
-        std::snprintf(what, sizeof(what), "EEPROM read, timeout %li ms", t);
-        BenchLine(what, ms, readWire, ok);
-        ms = BenchTimeMs([&] { return k.Korvane_WriteIntE2(port); }, t >= 50 ? 1 : 3, &ok);
-        std::snprintf(what, sizeof(what), "EEPROM write, timeout %li ms", t);
-        BenchLine(what, ms, writeWire, ok);
-    }
-    std::printf("  (each echo of the write ends its receive t/2 after it arrived: the write\n"
-                "   costs about 234 x t/2 beyond the wire time)\n");
+    // Command, echo, ACK, command again, 256 bytes, END: one burst.
+    const size_t readWire = 4 + FakeEepromDevice::kSize + 1;
+    // Command, echo, ACK, command again; each byte and its echo; the
+    // device's checksum and END.
+    const size_t writeWire = 4 + 2 * sent + 2;
+    // The command's answer; one echo per configuration byte; the checksum's
+    // echo with the device's checksum and END.
+    const size_t writeBursts = 1 + FakeEepromDevice::kWriteCount + 1;
+
+    k.lComTimeOut = kBenchTimeOutMs;
+    BenchTiming t = BenchTime([&] { return k.Korvane_ReadIntE2(port); }, 5);
+    BenchLinkRow("configuration read", t, readWire, GapWaitMs(k.lComTimeOut), "1 burst");
+    t = BenchTime([&] { return k.Korvane_WriteIntE2(port); }, 1);
+    const std::string note = std::to_string(writeBursts) + " bursts: the echo waits cost the time";
+    BenchLinkRow("configuration write", t, writeWire, writeBursts * GapWaitMs(k.lComTimeOut), note);
+
+    // The same write at a short timeout: the waits shrink with it.
+    k.lComTimeOut = 10;
+    t = BenchTime([&] { return k.Korvane_WriteIntE2(port); }, 1);
+    BenchLinkRow("configuration write, t = 10 ms", t, writeWire, writeBursts * GapWaitMs(k.lComTimeOut),
+                 std::to_string(writeBursts) + " bursts of 5 ms waits");
 }

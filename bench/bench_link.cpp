@@ -1,32 +1,26 @@
-// Framing overhead: a key command and a 256-byte reply against the fake controller.
+// Framing alone: a key command against the paced fake controller, and the hex
+// dump of a whole receive buffer (the log's raw form).
 #include <cstdio>
 
 #include "Bench.h"
 #include "Korvane-Interface.h"
+#include "StatusDecode.h"
 
-KORVANE_BENCH(FramingBench) {
+KORVANE_BENCH(FramingBench, 50) {
     FakeController fake;
+    fake.SetPaced(true);
     Korvane_Interface k;
-    k.lComTimeOut = 50;
-    wxString port = wxString::FromUTF8(fake.Path().c_str());
-    bool ok;
+    k.lComTimeOut = kBenchTimeOutMs;
+    const wxString port = wxString::FromUTF8(fake.Path().c_str());
 
-    // cmd, echo, ACK, cmd, END
-    double ms = BenchTimeMs([&] { return k.Korvane_SendSimpleCmd(port, CMD_KEY_F1); }, 10, &ok);
-    BenchLine("key command (F1)", ms, 5, ok);
+    // Command, echo, ACK, command again, END: one burst.
+    BenchTiming t = BenchTime([&] { return k.Korvane_SendSimpleCmd(port, CMD_KEY_F1); }, 10);
+    BenchLinkRow("key command (F1)", t, 5, GapWaitMs(kBenchTimeOutMs), "1 burst");
 
-    Bytes data(256);
-    for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<unsigned char>(i);
-    fake.SetReply(CMD_READ_INTE2, data);
-    ms = BenchTimeMs(
-        [&] {
-            if (!k.pComPort->Open(port, wxT("115200,n,8,1"), k.lComTimeOut)) return false;
-            bool r = k.Korvane_ReadData(CMD_READ_INTE2, 256);
-            k.pComPort->Close();
-            return r;
-        },
-        10, &ok);
-    BenchLine("Korvane_ReadData, 256 bytes", ms, 4 + 257, ok);
-    std::printf("  (timeout %li ms: every receive ends %li ms after its last byte)\n",
-                k.lComTimeOut, k.lComTimeOut / 2);
+    Bytes buffer(COMPORT_BUFFER_SIZE);
+    for (size_t i = 0; i < buffer.size(); ++i) buffer[i] = static_cast<unsigned char>(i * 31);
+    t = BenchTime([&] { return HexDump(buffer.data(), buffer.size()).length() > 0; }, 3);
+    char value[32];
+    std::snprintf(value, sizeof value, "%.2f ms", t.ms);
+    BenchPlainRow("hex dump of a full receive buffer", value, "525,312 bytes, as the log's raw form shows them", t.ok);
 }

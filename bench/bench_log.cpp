@@ -1,6 +1,8 @@
-// Measurement log: read and report of the largest log the buffers hold.
+// Measurement log: read and report of the largest log the buffers hold, over
+// the paced line, and the report alone.
 #include <cstdio>
 #include <malloc.h>
+#include <string>
 
 #include "Bench.h"
 #include "FakeLogDevice.h"
@@ -10,42 +12,51 @@
 
 namespace {
 // In use from the heap, large mapped blocks included.
-double HeapMb() {
+double HeapMiB() {
     struct mallinfo2 m = mallinfo2();
     return (m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
+
+std::string Text(const char* format, double a, double b = 0) {
+    char t[160];
+    std::snprintf(t, sizeof t, format, a, b);
+    return t;
+}
 }
 
-KORVANE_BENCH(LogBench) {
+KORVANE_BENCH(LogBench, 30) {
     FakeController fake;
+    fake.SetPaced(true);
     FakeLogDevice log(fake);
     log.FillFull(1);
     Korvane_Interface k;
-    k.lComTimeOut = 50;
-    wxString port = wxString::FromUTF8(fake.Path().c_str());
-    bool ok;
+    SetMixedLogDevice(k);
+    k.lComTimeOut = kBenchTimeOutMs;
+    const wxString port = wxString::FromUTF8(fake.Path().c_str());
 
-    // cmd, echo, ACK, cmd, count + records + water-change block, END.
+    // Command, echo, ACK, command again, count + records + water-change
+    // block, END: one burst of half a megabyte.
     const size_t wire = 4 + LOG_REPLY_BYTES(FakeLogDevice::kMaxRecords) + 1;
-    double ms = BenchTimeMs(
-        [&] { return !k.Korvane_ReadExtE2(port, false).empty() && k.bLogReadOk; }, 3, &ok);
-    BenchLine("log read + report, 65535 records", ms, wire, ok);
-    ms = BenchTimeMs(
-        [&] { return !k.Korvane_ReadExtE2(port, true).empty() && k.bLogReadOk; }, 3, &ok);
-    BenchLine("log read, raw form (hex dump)", ms, wire, ok);
+    ResetPeakMemory();
+    const double start = PeakMemoryMiB();
+    BenchTiming t = BenchTime([&] { return !k.Korvane_ReadExtE2(port, false).empty() && k.bLogReadOk; }, 1);
+    BenchLinkRow("log read + report, 65,535 records", t, wire, GapWaitMs(kBenchTimeOutMs),
+                 start > 0 ? Text("1 burst; memory peak %.1f MiB over its start", PeakMemoryMiB() - start)
+                           : "1 burst");
 
     // The report alone, from the reply's bytes.
     Bytes reply = log.ReplyData();
-    LogReportInputs in = MixedLogInputs();
-    ms = BenchTimeMs(
-        [&] {
-            return !BuildLogReport(in, reply.data(), static_cast<long>(reply.size())).empty();
-        },
-        3, &ok);
-    double before = HeapMb();
+    const LogReportInputs in = MixedLogInputs();
+    t = BenchTime([&] { return !BuildLogReport(in, reply.data(), static_cast<long>(reply.size())).empty(); }, 3);
+    const double heapBefore = HeapMiB();
+    ResetPeakMemory();
+    const double resident = PeakMemoryMiB();
     wxString report = BuildLogReport(in, reply.data(), static_cast<long>(reply.size()));
-    double held = HeapMb() - before;
-    std::printf("  report alone: %.1f ms; %zu characters, %.1f MB held while it lives "
-                "(%.1f MB as cp1252)\n",
-                ms, report.length(), held, report.length() / (1024.0 * 1024.0));
+    const double buildPeak = PeakMemoryMiB() - resident;
+    const double held = HeapMiB() - heapBefore;
+    BenchPlainRow("log report alone, 65,535 records", Text("%.2f ms", t.ms),
+                  std::to_string(report.length()) + " characters; " +
+                      Text("%.1f MiB held, %.1f MiB peak while built; ", held, buildPeak) +
+                      Text("CPU %.2f ms", t.cpuMs),
+                  t.ok);
 }

@@ -1,46 +1,132 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <utility>
+#include <ctime>
+#include <fstream>
+#include <string>
 #include <vector>
 #include <wx/init.h>
 
 #include "Bench.h"
 
 namespace {
-std::vector<std::pair<const char*, void (*)()>>& Registry() {
-    static std::vector<std::pair<const char*, void (*)()>> r;
+struct Step {
+    const char* name;
+    int rank;
+    void (*fn)();
+};
+std::vector<Step>& Steps() {
+    static std::vector<Step> s;
+    return s;
+}
+
+struct Row {
+    std::string what;
+    bool link; // timed against wire and waits
+    double ms, wireMs, waitMs, cpuMs;
+    std::string value, note;
+    bool ok;
+};
+std::vector<Row>& Rows() {
+    static std::vector<Row> r;
     return r;
 }
+
+double ThreadCpuMs() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-BenchRegistration::BenchRegistration(const char* name, void (*fn)()) {
-    Registry().emplace_back(name, fn);
+std::string Fixed(double v, int decimals) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%.*f", decimals, v);
+    return t;
 }
 
-double BenchTimeMs(const std::function<bool()>& f, int runs, bool* ok) {
-    auto t0 = std::chrono::steady_clock::now();
-    *ok = true;
-    for (int i = 0; i < runs; ++i) *ok = f() && *ok;
-    auto t1 = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::milli>(t1 - t0).count() / runs;
+void PrintTable() {
+    std::printf("Fake controller on a pseudo-terminal, paced at 115200 baud (10 bits a byte); port timeout t = %li ms.\n"
+                "wire: every byte of the exchange, both directions, at line rate. waits: the protocol's own, t/2 = %.0f ms\n"
+                "after the last byte of each burst of the device, which ends its receive. overhead: measured over\n"
+                "wire + waits. CPU: the program's own work, the CPU time of its thread during the step.\n\n",
+                kBenchTimeOutMs, GapWaitMs(kBenchTimeOutMs));
+    std::printf("%-36s %12s %10s %10s %11s %9s %10s  %s\n", "what", "measured", "wire ms", "waits ms", "wire+waits",
+                "overhead", "CPU ms", "notes");
+    double worst = 0;
+    for (const Row& r : Rows()) {
+        std::string note = r.note + (r.ok ? "" : "  FAILED");
+        if (!r.link) {
+            std::printf("%-36s %12s %10s %10s %11s %9s %10s  %s\n", r.what.c_str(), r.value.c_str(), "", "", "", "",
+                        "", note.c_str());
+            continue;
+        }
+        const double budget = r.wireMs + r.waitMs;
+        const double over = budget > 0 ? 100.0 * (r.ms - budget) / budget : 0;
+        worst = std::max(worst, over);
+        std::printf("%-36s %9s ms %10s %10s %11s %7s %% %10s  %s\n", r.what.c_str(), Fixed(r.ms, 2).c_str(),
+                    Fixed(r.wireMs, 2).c_str(), Fixed(r.waitMs, 2).c_str(), Fixed(budget, 2).c_str(),
+                    Fixed(over, 1).c_str(), Fixed(r.cpuMs, 2).c_str(), note.c_str());
+    }
+    std::printf("\nlargest overhead of the program over wire + waits: %.1f %% (target: under 10 %%)\n", worst);
+}
 }
 
-void BenchLine(const char* what, double ms, size_t wireBytes, bool ok) {
-    std::printf("%-40s %10.2f ms   wire %9.2f ms (%zu bytes)%s\n", what, ms,
-                FakeController::WireMicros(wireBytes) / 1000.0, wireBytes, ok ? "" : "  FAILED");
+BenchRegistration::BenchRegistration(const char* name, int rank, void (*fn)()) {
+    Steps().push_back(Step{name, rank, fn});
+}
+
+BenchTiming BenchTime(const std::function<bool()>& f, int runs) {
+    BenchTiming t{0, 0, true};
+    const double cpu0 = ThreadCpuMs();
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < runs; ++i) t.ok = f() && t.ok;
+    const auto t1 = std::chrono::steady_clock::now();
+    t.cpuMs = (ThreadCpuMs() - cpu0) / runs;
+    t.ms = std::chrono::duration<double, std::milli>(t1 - t0).count() / runs;
+    return t;
+}
+
+double GapWaitMs(long timeoutMs) { return std::max(2L, timeoutMs) / 2; }
+
+void BenchLinkRow(const std::string& what, const BenchTiming& t, size_t wireBytes, double waitMs,
+                  const std::string& note) {
+    Rows().push_back(
+        Row{what, true, t.ms, FakeController::WireMicros(wireBytes) / 1000.0, waitMs, t.cpuMs, "", note, t.ok});
+}
+
+void BenchPlainRow(const std::string& what, const std::string& value, const std::string& note, bool ok) {
+    Rows().push_back(Row{what, false, 0, 0, 0, 0, value, note, ok});
+}
+
+void ResetPeakMemory() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+}
+
+double PeakMemoryMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.compare(0, 6, "VmHWM:") == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    }
+    return -1;
 }
 
 // A start-up run in a process of its own (bench_startup.cpp).
 int RunStartUpChild(int argc, char** argv);
 
-// korvane_bench [name-substring]
+// korvane_bench [step-name-substring]
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--startup-child") == 0) return RunStartUpChild(1, argv);
     wxInitializer init;
-    for (auto& e : Registry()) {
-        if (argc > 1 && !std::strstr(e.first, argv[1])) continue;
-        e.second();
+    std::vector<Step> steps = Steps();
+    std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.rank < b.rank; });
+    for (const Step& s : steps) {
+        if (argc > 1 && !std::strstr(s.name, argv[1])) continue;
+        std::fprintf(stderr, "running %s ...\n", s.name);
+        s.fn();
     }
+    PrintTable();
     return 0;
 }

@@ -157,9 +157,9 @@ int RunStartUpChild(int argc, char** argv) {
     return wxEntry(argc, argv);
 }
 
-KORVANE_BENCH(StartUpBench) {
+KORVANE_BENCH(StartUpBench, 40) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::printf("%-40s needs a display: run under xvfb-run -a\n", "start-up to main window shown");
+        BenchPlainRow("start-up to main window shown", "-", "needs a display: run under xvfb-run -a", false);
         return;
     }
     char home[] = "/tmp/korvane-bench-XXXXXX";
@@ -174,9 +174,11 @@ KORVANE_BENCH(StartUpBench) {
     // The middle run by time to the shown window.
     std::sort(runs.begin(), runs.end(), [](const StartUpRun& a, const StartUpRun& b) { return a.shownMs < b.shownMs; });
     const StartUpRun& r = runs[1];
-    std::printf("%-40s %10.2f ms   value lists %.2f ms (%.0f %%, %ld entries)%s\n", "start-up to main window shown",
-                r.shownMs, r.listsMs, r.shownMs > 0 ? 100 * r.listsMs / r.shownMs : 0.0, r.entries,
-                ok ? "" : "  FAILED");
-    std::printf("%-40s %10.2f ms\n", "  of it the window's constructor", r.builtMs);
-    std::printf("%-40s %10.1f MiB\n", "peak memory at the shown window", r.peakMiB);
+    char value[64], note[160];
+    std::snprintf(value, sizeof value, "%.2f ms", r.shownMs);
+    std::snprintf(note, sizeof note, "middle of 3 fresh processes; constructor %.2f ms, value lists %.2f ms (%ld entries)",
+                  r.builtMs, r.listsMs, r.entries);
+    BenchPlainRow("start-up to main window shown", value, note, ok);
+    std::snprintf(value, sizeof value, "%.1f MiB", r.peakMiB);
+    BenchPlainRow("peak memory at the shown window", value, "resident set of the start-up process", ok);
 }

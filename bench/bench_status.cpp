@@ -1,33 +1,32 @@
-// Status read against the fake controller, and the hex dump of a whole log buffer.
-#include <chrono>
-#include <cstdio>
-
+// Status reads against the paced fake controller.
 #include "Bench.h"
 #include "FakeStatusDevice.h"
 #include "Korvane-Interface.h"
-#include "StatusDecode.h"
 
-KORVANE_BENCH(StatusBench) {
+namespace {
+// Per block: command, echo, ACK, command again, data, END; one burst.
+size_t BlockWire(size_t data) { return 5 + data; }
+}
+
+KORVANE_BENCH(StatusBench, 10) {
     FakeController fake;
+    fake.SetPaced(true);
     FakeStatusDevice dev(fake);
     Korvane_Interface k;
-    k.lComTimeOut = 50;
-    wxString port = wxString::FromUTF8(fake.Path().c_str());
-    bool ok;
+    k.lComTimeOut = kBenchTimeOutMs;
+    const wxString port = wxString::FromUTF8(fake.Path().c_str());
+    const double gap = GapWaitMs(kBenchTimeOutMs);
 
-    // Each block: cmd, echo, ACK, cmd, data, END.
-    double ms = BenchTimeMs([&] { return !k.Korvane_ReadStatus(port, true).empty(); }, 5, &ok);
-    BenchLine("full status read (4 blocks)", ms, 4 * 4 + (8 + 11 + 8 + 32) + 4, ok);
-    ms = BenchTimeMs(
+    // Clock, state, measurements, lights.
+    BenchTiming t = BenchTime([&] { return !k.Korvane_ReadStatus(port, true).empty(); }, 5);
+    BenchLinkRow("full status poll (4 blocks)", t, BlockWire(8) + BlockWire(11) + BlockWire(8) + BlockWire(32),
+                 4 * gap, "4 bursts");
+    // Clock and ident, as the port check's probe.
+    t = BenchTime(
         [&] {
             k.lStatusCycle = 0;
             return !k.Korvane_ReadStatus(port, false).empty();
         },
-        5, &ok);
-    BenchLine("short status read (probe)", ms, 2 * 4 + (8 + 23) + 2, ok);
-
-    Bytes log(COMPORT_BUFFER_SIZE);
-    for (size_t i = 0; i < log.size(); ++i) log[i] = static_cast<unsigned char>(i * 31);
-    ms = BenchTimeMs([&] { return HexDump(log.data(), log.size()).length() > 0; }, 3, &ok);
-    std::printf("  hex dump of %zu bytes: %.1f ms\n", log.size(), ms);
+        5);
+    BenchLinkRow("status probe (2 blocks)", t, BlockWire(8) + BlockWire(23), 2 * gap, "2 bursts");
 }

@@ -1,5 +1,7 @@
 #include "LogReport.h"
 
+#include <cwchar>
+
 #include "Korvane-Interface.h"
 #include "ValueText.h"
 #include "WireBytes.h"
@@ -30,6 +32,88 @@ const wchar_t* const kEventTexts[7] = {
 
 long Bits(unsigned char b, int from, int count) { return (b >> from) & ((1L << count) - 1); }
 
+// Report text goes through one writer, run twice: the first run only counts,
+// so the text's storage is taken once at its final size, and the second fills
+// it. Numbers are written by hand; formatting every line through printf and
+// growing four section texts took most of the time of a large log.
+class ReportWriter {
+public:
+    // out nullptr: count only.
+    explicit ReportWriter(wxString* out) : out_(out) {}
+    ~ReportWriter() { Flush(); }
+    ReportWriter(const ReportWriter&) = delete;
+    ReportWriter& operator=(const ReportWriter&) = delete;
+
+    void Put(const wchar_t* s, size_t n) {
+        count_ += n;
+        if (!out_) return;
+        if (used_ + n > kBuffer) {
+            Flush();
+            if (n > kBuffer) {
+                out_->append(s, n);
+                return;
+            }
+        }
+        std::wmemcpy(buf_ + used_, s, n);
+        used_ += n;
+    }
+    template <size_t N> void Lit(const wchar_t (&s)[N]) { Put(s, N - 1); }
+    void Put(const wchar_t* s) { Put(s, std::wcslen(s)); }
+    void Put(const wxString& s) {
+        static_assert(sizeof(wxStringCharType) == sizeof(wchar_t), "wide strings");
+        Put(reinterpret_cast<const wchar_t*>(s.wx_str()), s.length());
+    }
+    void Char(wchar_t c) { Put(&c, 1); }
+    // As "%.0<digits>li": at least `digits` digits, a minus sign in front.
+    void Num(long v, int digits = 1) {
+        wchar_t t[24];
+        wchar_t* end = t + 24;
+        wchar_t* p = Digits(v, end);
+        while (end - p < digits) *--p = L'0';
+        if (v < 0) *--p = L'-';
+        Put(p, static_cast<size_t>(end - p));
+    }
+    // As lKommaStr(v, decimals), for 0 to 8 decimals.
+    void Komma(long v, int decimals) {
+        wchar_t t[32];
+        wchar_t* end = t + 32;
+        wchar_t* p = Digits(v, end);
+        while (end - p <= decimals) *--p = L'0';
+        if (decimals > 0) {
+            // Move the integer part one place left to open the comma's place.
+            wchar_t* comma = end - decimals;
+            for (wchar_t* q = p; q < comma; ++q) q[-1] = q[0];
+            --p;
+            comma[-1] = L',';
+        }
+        if (v < 0) *--p = L'-';
+        Put(p, static_cast<size_t>(end - p));
+    }
+    size_t Count() const { return count_; }
+    void Flush() {
+        if (out_ && used_ > 0) out_->append(buf_, used_);
+        used_ = 0;
+    }
+
+private:
+    // The magnitude's decimal digits, ending at end; returns their start.
+    static wchar_t* Digits(long v, wchar_t* end) {
+        unsigned long mag = v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+        wchar_t* p = end;
+        do {
+            *--p = static_cast<wchar_t>(L'0' + mag % 10);
+            mag /= 10;
+        } while (mag != 0);
+        return p;
+    }
+
+    static const size_t kBuffer = 4096;
+    wxString* out_;
+    size_t count_ = 0;
+    size_t used_ = 0;
+    wchar_t buf_[kBuffer];
+};
+
 // One statistic: minimum and maximum start from the first counted value, so
 // negative values come out right.
 struct Stat {
@@ -48,172 +132,203 @@ struct Stat {
 
 // One statistics line: "<label>Min: x<unit>, \tMax: y<unit>" and, when any
 // value counted, the average.
-wxString StatLine(const wchar_t* label, const Stat& s, long decimals, const wchar_t* unit) {
-    wxString t = label;
-    t << wxT("Min: ") << lKommaStr(s.min, decimals) << unit << wxT(", \tMax: ")
-      << lKommaStr(s.max, decimals) << unit;
+void StatLine(ReportWriter& w, const wchar_t* label, const Stat& s, int decimals, const wchar_t* unit) {
+    w.Put(label);
+    w.Lit(L"Min: ");
+    w.Komma(s.min, decimals);
+    w.Put(unit);
+    w.Lit(L", \tMax: ");
+    w.Komma(s.max, decimals);
+    w.Put(unit);
     if (s.count > 0) {
-        t << wxString::Format(L", \tDurchschnitt %li gültiger Messwert(e): ", s.count)
-          << lKommaStr(s.sum / s.count, decimals) << unit;
+        w.Lit(L", \tDurchschnitt ");
+        w.Num(s.count);
+        w.Lit(L" gültiger Messwert(e): ");
+        w.Komma(s.sum / s.count, decimals);
+        w.Put(unit);
     }
-    return t;
 }
 
-// Section texts and counters of one report.
+// Writes the four sections of a report: each a walk over the records of its
+// type, so the text comes out in its final order without section copies.
 class LogSections {
 public:
-    explicit LogSections(const LogReportInputs& in) : in_(in) {
-        // With nothing counted the temperature shows this range.
-        temp_.min = 1270;
-        temp_.max = 0;
-    }
+    LogSections(const LogReportInputs& in, const std::vector<LogRecord>& records, const wxString& config)
+        : in_(in), records_(records), config_(config) {}
 
-    void Add(const LogRecord& r) {
-        switch (r.lType) {
-        case LOG_MESSWERTE: AddMess(r); break;
-        case LOG_STATUS: AddStatus(r); break;
-        case LOG_DIMMER: AddDimmer(r); break;
-        default: AddSystem(r); break;
-        }
-    }
-
-    // The four sections, each followed by "\n" when it is not empty.
-    wxString Finish() {
-        mess_ << Statistics();
-        sys_ << LogConfigBlock(in_);
-        wxString t;
-        const wxString* parts[4] = {&mess_, &status_, &dimmer_, &sys_};
-        for (const wxString* p : parts) {
-            if (!p->empty()) t << *p << wxT("\n");
-        }
-        return t;
+    // The sections, each followed by "\n" when it is not empty.
+    void Write(ReportWriter& w) const {
+        WriteMess(w);
+        w.Lit(L"\n");
+        if (WriteOther(w, LOG_STATUS, L"\n\nSatzNr, Tag.Monat. Zeit, Status+Switches", &LogSections::StatusLine))
+            w.Lit(L"\n");
+        if (WriteOther(w, LOG_DIMMER, L"\n\nSatzNr, Tag.Monat. Zeit, Dimmerwerte der Lichter",
+                       &LogSections::DimmerLine))
+            w.Lit(L"\n");
+        WriteOther(w, LOG_SYSTEM, L"\n\nSatzNr, Tag.Monat. Zeit, SysRunHours, LogAnz, SysEvent",
+                   &LogSections::SystemLine);
+        w.Put(config_);
+        w.Lit(L"\n");
     }
 
 private:
-    struct Counter {
+    using LineWriter = void (LogSections::*)(ReportWriter&, const LogRecord&) const;
+
+    // "\n<number>, <dd>.<mm>. <hh>"
+    static void LineStart(ReportWriter& w, long number, const LogRecord& r) {
+        w.Lit(L"\n");
+        w.Num(number, 4);
+        w.Lit(L", ");
+        w.Num(r.lDay, 2);
+        w.Char(L'.');
+        w.Num(r.lMonth, 2);
+        w.Lit(L". ");
+        w.Num(r.lHour, 2);
+    }
+    // ":<mm>" or ":<ss>"
+    static void Clock(ReportWriter& w, long value) {
+        w.Char(L':');
+        w.Num(value, 2);
+    }
+
+    // A section whose header repeats every 24 lines; false when it has no line.
+    bool WriteOther(ReportWriter& w, long type, const wchar_t* header, LineWriter line) const {
         long number = 1;
         long countdown = 0;
-    };
-
-    static wxString LineStart(const Counter& c, const LogRecord& r, bool seconds) {
-        if (seconds) {
-            return wxString::Format(wxT("\n%.04li, %.02li.%.02li. %.02li:%.02li:%.02li"), c.number,
-                                    r.lDay, r.lMonth, r.lHour, r.lMinute, r.lSecond);
+        for (const LogRecord& r : records_) {
+            if (r.lType != type) continue;
+            if (countdown <= 0) {
+                w.Put(header);
+                countdown = kOtherHeaderLines;
+            }
+            LineStart(w, number, r);
+            Clock(w, r.lMinute);
+            (this->*line)(w, r);
+            ++number;
+            --countdown;
         }
-        return wxString::Format(wxT("\n%.04li, %.02li.%.02li. %.02li:%.02li"), c.number, r.lDay,
-                                r.lMonth, r.lHour, r.lMinute);
-    }
-    static void Next(Counter& c) {
-        ++c.number;
-        --c.countdown;
-    }
-    static void Header(Counter& c, wxString& section, const wchar_t* text) {
-        if (c.countdown > 0) return;
-        section << text;
-        c.countdown = kOtherHeaderLines;
+        return number > 1;
     }
 
-    void AddMess(const LogRecord& r) {
-        // A new header after 240 lines or on a new day, but never twice for
-        // the same record head in a row.
-        bool due = messCount_.countdown <= 0 || r.lHour < messLastHour_;
-        bool sameHead = r.ucHead[0] == messHeaderHead_[0] && r.ucHead[1] == messHeaderHead_[1];
-        if (due && !sameHead) {
-            mess_ << wxT("\n\nSatzNr, Tag.Monat. Zeit, Temperatur, pH-Wert, Leitwert, ")
-                  << (in_.bOptionFitted ? wxT("Option") : wxT("pH-Abweichung"));
-            messCount_.countdown = kMessHeaderLines;
-            messHeaderHead_[0] = r.ucHead[0];
-            messHeaderHead_[1] = r.ucHead[1];
-        }
-        messLastHour_ = r.lHour;
-
-        mess_ << wxString::Format(wxT("\n%.04li, %.02li.%.02li. %.02li:00, "), messCount_.number,
-                                  r.lDay, r.lMonth, r.lHour)
-              << lKommaStr(r.lTemperature, 1) << L"°C, " << lKommaStr(r.lPh, 2)
-              << wxT("pH, ") << wxString::Format(L"%liµS/cm, ", r.lConductivity);
-        if (in_.bOptionFitted)
-            mess_ << wxString::Format(wxT("%li"), r.lOption);
-        else
-            mess_ << lKommaStr(r.lOption, 2) << wxT("pH");
-
-        temp_.Add(r.lTemperature);
-        if (r.lPh != 0) ph_.Add(r.lPh);
-        if (r.lConductivity != 0) lw_.Add(r.lConductivity);
-        if (r.lOption != 0) option_.Add(r.lOption);
-        ++messListed_;
-        Next(messCount_);
-    }
-
-    void AddStatus(const LogRecord& r) {
-        Header(statusCount_, status_, L"\n\nSatzNr, Tag.Monat. Zeit, Status+Switches");
-        status_ << LineStart(statusCount_, r, true);
+    void StatusLine(ReportWriter& w, const LogRecord& r) const {
+        Clock(w, r.lSecond);
         bool warning = (r.lStateB & kWarningBit) != 0;
-        if (warning) status_ << wxT(", WarnCondON");
+        if (warning) w.Lit(L", WarnCondON");
         const wchar_t* const* low = warning ? kAlarmTexts : kOutputTexts;
         for (int i = 0; i < 6; ++i) {
-            if (r.lOutputs & (1L << i)) status_ << low[i];
+            if (r.lOutputs & (1L << i)) w.Put(low[i]);
         }
-        if (r.lOutputs & 0x40) status_ << wxT(", FilterON");
-        if (r.lOutputs & 0x80) status_ << wxT(", CoolerON");
+        if (r.lOutputs & 0x40) w.Lit(L", FilterON");
+        if (r.lOutputs & 0x80) w.Lit(L", CoolerON");
         for (int i = 0; i < 8; ++i) {
-            if (kStateBTexts[i] && (r.lStateB & (1L << i))) status_ << kStateBTexts[i];
+            if (kStateBTexts[i] && (r.lStateB & (1L << i))) w.Put(kStateBTexts[i]);
         }
-        for (long bit = 0; bit < 12; ++bit) {
-            if (r.lSwitches & (1L << bit))
-                status_ << wxString::Format(wxT(", Leiste%li-Dose%li"), bit / 4 + 1, bit % 4 + 1);
+        for (int bit = 0; bit < 12; ++bit) {
+            if (!(r.lSwitches & (1L << bit))) continue;
+            w.Lit(L", Leiste");
+            w.Char(static_cast<wchar_t>(L'1' + bit / 4));
+            w.Lit(L"-Dose");
+            w.Char(static_cast<wchar_t>(L'1' + bit % 4));
         }
         for (int i = 0; i < 4; ++i) {
-            if (r.lSwitches & (1L << (12 + i))) status_ << kInputTexts[i];
+            if (r.lSwitches & (1L << (12 + i))) w.Put(kInputTexts[i]);
         }
-        Next(statusCount_);
     }
 
-    void AddDimmer(const LogRecord& r) {
-        Header(dimmerCount_, dimmer_, L"\n\nSatzNr, Tag.Monat. Zeit, Dimmerwerte der Lichter");
-        dimmer_ << LineStart(dimmerCount_, r, false);
-        for (long n = 0; n < 6; ++n) {
-            if (r.lLight[n] > 0)
-                dimmer_ << wxString::Format(wxT(", Licht%li: %li%%"), n + 1, r.lLight[n]);
+    void DimmerLine(ReportWriter& w, const LogRecord& r) const {
+        for (int n = 0; n < 6; ++n) {
+            if (r.lLight[n] <= 0) continue;
+            w.Lit(L", Licht");
+            w.Char(static_cast<wchar_t>(L'1' + n));
+            w.Lit(L": ");
+            w.Num(r.lLight[n]);
+            w.Char(L'%');
         }
-        Next(dimmerCount_);
     }
 
-    void AddSystem(const LogRecord& r) {
-        Header(sysCount_, sys_, L"\n\nSatzNr, Tag.Monat. Zeit, SysRunHours, LogAnz, SysEvent");
-        sys_ << LineStart(sysCount_, r, true)
-             << wxString::Format(wxT(", %lih, %li"), r.lRunHours, r.lLogCount);
+    void SystemLine(ReportWriter& w, const LogRecord& r) const {
+        Clock(w, r.lSecond);
+        w.Lit(L", ");
+        w.Num(r.lRunHours);
+        w.Lit(L"h, ");
+        w.Num(r.lLogCount);
         if (r.lEvents == 0) {
-            sys_ << wxT(", System-Reset");
-        } else {
-            for (int i = 0; i < 7; ++i) {
-                if (r.lEvents & (1L << i)) sys_ << kEventTexts[i];
-            }
-            if (r.lEvents & 0x80)
-                sys_ << wxString::Format(wxT(", Logbuch-Reset, LogMem: %likB"),
-                                         in_.lLogMaxAnz / 128);
+            w.Lit(L", System-Reset");
+            return;
         }
-        Next(sysCount_);
+        for (int i = 0; i < 7; ++i) {
+            if (r.lEvents & (1L << i)) w.Put(kEventTexts[i]);
+        }
+        if (r.lEvents & 0x80) {
+            w.Lit(L", Logbuch-Reset, LogMem: ");
+            w.Num(in_.lLogMaxAnz / 128);
+            w.Lit(L"kB");
+        }
     }
 
-    wxString Statistics() const {
-        wxString t = wxString::Format(L"\n\nStatistik über %li Datensätze:", messListed_);
-        t << StatLine(L"\nTemperatur \t", temp_, 1, L"°C");
-        t << StatLine(L"\nPH-Wert    \t", ph_, 2, L"pH");
-        t << StatLine(L"\nLeitwert   \t", lw_, 0, L"µS/cm");
+    // The measurements and their statistics.
+    void WriteMess(ReportWriter& w) const {
+        long number = 1;
+        long countdown = 0;
+        long lastHour = 0;
+        unsigned char headerHead[2] = {0, 0};
+        Stat temp{1270, 0, 0, 0}, ph{0, 0, 0, 0}, lw{0, 0, 0, 0}, option{0, 0, 0, 0};
+        for (const LogRecord& r : records_) {
+            if (r.lType != LOG_MESSWERTE) continue;
+            // A new header after 240 lines or on a new day, but never twice
+            // for the same record head in a row.
+            bool due = countdown <= 0 || r.lHour < lastHour;
+            bool sameHead = r.ucHead[0] == headerHead[0] && r.ucHead[1] == headerHead[1];
+            if (due && !sameHead) {
+                w.Lit(L"\n\nSatzNr, Tag.Monat. Zeit, Temperatur, pH-Wert, Leitwert, ");
+                if (in_.bOptionFitted)
+                    w.Lit(L"Option");
+                else
+                    w.Lit(L"pH-Abweichung");
+                countdown = kMessHeaderLines;
+                headerHead[0] = r.ucHead[0];
+                headerHead[1] = r.ucHead[1];
+            }
+            lastHour = r.lHour;
+
+            LineStart(w, number, r);
+            w.Lit(L":00, ");
+            w.Komma(r.lTemperature, 1);
+            w.Lit(L"°C, ");
+            w.Komma(r.lPh, 2);
+            w.Lit(L"pH, ");
+            w.Num(r.lConductivity);
+            w.Lit(L"µS/cm, ");
+            if (in_.bOptionFitted) {
+                w.Num(r.lOption);
+            } else {
+                w.Komma(r.lOption, 2);
+                w.Lit(L"pH");
+            }
+
+            temp.Add(r.lTemperature);
+            if (r.lPh != 0) ph.Add(r.lPh);
+            if (r.lConductivity != 0) lw.Add(r.lConductivity);
+            if (r.lOption != 0) option.Add(r.lOption);
+            ++number;
+            --countdown;
+        }
+        // With nothing counted the temperature shows 127,0 to 0,0.
+        w.Lit(L"\n\nStatistik über ");
+        w.Num(number - 1);
+        w.Lit(L" Datensätze:");
+        StatLine(w, L"\nTemperatur \t", temp, 1, L"°C");
+        StatLine(w, L"\nPH-Wert    \t", ph, 2, L"pH");
+        StatLine(w, L"\nLeitwert   \t", lw, 0, L"µS/cm");
         if (in_.bOptionFitted)
-            t << StatLine(L"\nOption   \t\t", option_, 0, L"");
+            StatLine(w, L"\nOption   \t\t", option, 0, L"");
         else
-            t << StatLine(L"\npH-Abweichung\t", option_, 2, L"pH");
-        return t;
+            StatLine(w, L"\npH-Abweichung\t", option, 2, L"pH");
     }
 
     const LogReportInputs& in_;
-    wxString mess_, status_, dimmer_, sys_;
-    Counter messCount_, statusCount_, dimmerCount_, sysCount_;
-    long messLastHour_ = 0;
-    unsigned char messHeaderHead_[2] = {0, 0};
-    long messListed_ = 0;
-    Stat temp_{0, 0, 0, 0}, ph_{0, 0, 0, 0}, lw_{0, 0, 0, 0}, option_{0, 0, 0, 0};
+    const std::vector<LogRecord>& records_;
+    const wxString& config_;
 };
 
 wxString WaterChangeList(const std::vector<WaterChangeEntry>& entries) {
@@ -367,9 +482,18 @@ wxString BuildLogReport(const LogReportInputs& in, const LogReply& reply) {
         return t;
     }
     t << WaterChangeList(reply.waterChanges);
-    LogSections sections(in);
-    for (const LogRecord& r : reply.records) sections.Add(r);
-    t << sections.Finish();
+    const wxString config = LogConfigBlock(in);
+    const LogSections sections(in, reply.records, config);
+    size_t length;
+    {
+        ReportWriter counter(nullptr);
+        sections.Write(counter);
+        length = counter.Count();
+    }
+    t.reserve(t.length() + length);
+    ReportWriter w(&t);
+    sections.Write(w);
+    w.Flush();
     return t;
 }
 

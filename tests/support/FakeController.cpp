@@ -1,5 +1,6 @@
 #include "FakeController.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -16,6 +18,11 @@ const unsigned char kEnd = 0xA5;
 const long kByteWaitMs = 2000; // how long the device waits for a data byte
 
 void SleepMs(long ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Wire time of n bytes, for the paced line.
+std::chrono::nanoseconds Wire(size_t n) {
+    return std::chrono::nanoseconds(static_cast<long long>(FakeController::WireMicros(n) * 1000.0));
+}
 
 // The device's simple commands: key presses, water-change log reset, firmware update.
 const unsigned char kSimple[] = {0xEB, 0xEF, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF7};
@@ -222,6 +229,7 @@ bool FakeController::ReadMaster(unsigned char* b, long timeoutMs) {
         }
         ssize_t r = read(master_, b, 1);
         if (r == 1) {
+            if (paced_) arrived_ = std::chrono::steady_clock::now() + Wire(1);
             std::lock_guard<std::mutex> l(mu_);
             received_.push_back(*b);
             return true;
@@ -238,9 +246,28 @@ bool FakeController::ReadMaster(unsigned char* b, long timeoutMs) {
 }
 
 void FakeController::WriteMaster(const Bytes& bytes) {
+    if (!paced_) {
+        WriteNow(bytes.data(), bytes.size());
+        return;
+    }
+    // Byte i is due once its wire time after the start has passed; the due
+    // times are absolute, so a late wake-up never slows the line down. Eight
+    // bytes go at once, when the last of them is due.
+    const size_t kGroup = 8;
+    const auto start = std::max({std::chrono::steady_clock::now(), lineFree_, arrived_});
+    for (size_t i = 0; i < bytes.size() && !stop_ && master_ >= 0;) {
+        const size_t n = std::min(kGroup, bytes.size() - i);
+        std::this_thread::sleep_until(start + Wire(i + n));
+        WriteNow(bytes.data() + i, n);
+        i += n;
+    }
+    lineFree_ = start + Wire(bytes.size());
+}
+
+void FakeController::WriteNow(const unsigned char* bytes, size_t n) {
     size_t done = 0;
-    while (done < bytes.size() && !stop_ && master_ >= 0) {
-        ssize_t r = write(master_, bytes.data() + done, bytes.size() - done);
+    while (done < n && !stop_ && master_ >= 0) {
+        ssize_t r = write(master_, bytes + done, n - done);
         if (r > 0) {
             done += static_cast<size_t>(r);
         } else if (r < 0 && errno != EAGAIN && errno != EINTR) {
@@ -253,6 +280,9 @@ void FakeController::WriteMaster(const Bytes& bytes) {
 }
 
 void FakeController::Run() {
+    // The paced line's bytes are due every 87 us: wake this thread on time,
+    // not up to the default 50 us late.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     while (!stop_) {
         unsigned char cmd;
         if (!ReadMaster(&cmd, 100)) continue;

@@ -4,6 +4,7 @@
 // told to misbehave. Device behaviour lives in per-command handlers.
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -98,6 +99,12 @@ public:
     // Wire time of n bytes at 115200 baud, 10 bits each, in microseconds.
     static double WireMicros(size_t n) { return n * 10.0 * 1e6 / 115200.0; }
 
+    // Paces the line as a real one at 115200 baud: every byte the device
+    // sends reaches the PC one wire time after the one before it, and the
+    // device takes a byte from the PC only once its wire time has passed.
+    // Off by default, so tests run at pty speed.
+    void SetPaced(bool paced) { paced_ = paced; }
+
 private:
     struct Script {
         Fault fault;
@@ -107,6 +114,7 @@ private:
     void Run();
     bool ReadMaster(unsigned char* b, long timeoutMs);
     void WriteMaster(const Bytes& bytes);
+    void WriteNow(const unsigned char* bytes, size_t n);
 
     std::atomic<int> master_{-1}; // -1 once the line is hung up
     int slave_ = -1; // held open so the master never sees a hang-up
@@ -119,5 +127,9 @@ private:
     std::map<unsigned char, std::vector<Script>> faults_;
     std::map<unsigned char, int> counts_;
     Bytes commands_;
+    std::atomic<bool> paced_{false};
+    // Paced line, device thread only: when the line to the PC is free, and
+    // when the last byte from the PC has fully arrived.
+    std::chrono::steady_clock::time_point lineFree_{}, arrived_{};
     std::thread thread_;
 };
