@@ -28,15 +28,15 @@ KORVANE_BENCH(EepromBench, 20) {
     const size_t writeBursts = 1 + FakeEepromDevice::kWriteCount + 1;
 
     k.lComTimeOut = kBenchTimeOutMs;
-    BenchTiming t = BenchTime([&] { return k.Korvane_ReadIntE2(port); }, 5);
+    BenchTiming t = BenchTime([&] { return k.Korvane_ReadIntE2(port); }, 5, &fake);
     BenchLinkRow("configuration read", t, readWire, GapWaitMs(k.lComTimeOut), "1 burst");
-    t = BenchTime([&] { return k.Korvane_WriteIntE2(port); }, 1);
-    const std::string note = std::to_string(writeBursts) + " bursts: the echo waits cost the time";
+    t = BenchTime([&] { return k.Korvane_WriteIntE2(port); }, 1, &fake);
+    const std::string note = std::to_string(writeBursts) + " bursts: the echo waits are nearly all of it";
     BenchLinkRow("configuration write", t, writeWire, writeBursts * GapWaitMs(k.lComTimeOut), note);
 
     // The same write at a short timeout: the waits shrink with it.
     k.lComTimeOut = 10;
-    t = BenchTime([&] { return k.Korvane_WriteIntE2(port); }, 1);
+    t = BenchTime([&] { return k.Korvane_WriteIntE2(port); }, 3, &fake);
     BenchLinkRow("configuration write, t = 10 ms", t, writeWire, writeBursts * GapWaitMs(k.lComTimeOut),
                  std::to_string(writeBursts) + " bursts of 5 ms waits");
 }

@@ -14,7 +14,7 @@ KORVANE_BENCH(FramingBench, 50) {
     const wxString port = wxString::FromUTF8(fake.Path().c_str());
 
     // Command, echo, ACK, command again, END: one burst.
-    BenchTiming t = BenchTime([&] { return k.Korvane_SendSimpleCmd(port, CMD_KEY_F1); }, 10);
+    BenchTiming t = BenchTime([&] { return k.Korvane_SendSimpleCmd(port, CMD_KEY_F1); }, 10, &fake);
     BenchLinkRow("key command (F1)", t, 5, GapWaitMs(kBenchTimeOutMs), "1 burst");
 
     Bytes buffer(COMPORT_BUFFER_SIZE);

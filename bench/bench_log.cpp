@@ -39,7 +39,7 @@ KORVANE_BENCH(LogBench, 30) {
     const size_t wire = 4 + LOG_REPLY_BYTES(FakeLogDevice::kMaxRecords) + 1;
     ResetPeakMemory();
     const double start = PeakMemoryMiB();
-    BenchTiming t = BenchTime([&] { return !k.Korvane_ReadExtE2(port, false).empty() && k.bLogReadOk; }, 1);
+    BenchTiming t = BenchTime([&] { return !k.Korvane_ReadExtE2(port, false).empty() && k.bLogReadOk; }, 1, &fake);
     BenchLinkRow("log read + report, 65,535 records", t, wire, GapWaitMs(kBenchTimeOutMs),
                  start > 0 ? Text("1 burst; memory peak %.1f MiB over its start", PeakMemoryMiB() - start)
                            : "1 burst");

@@ -18,7 +18,7 @@ KORVANE_BENCH(StatusBench, 10) {
     const double gap = GapWaitMs(kBenchTimeOutMs);
 
     // Clock, state, measurements, lights.
-    BenchTiming t = BenchTime([&] { return !k.Korvane_ReadStatus(port, true).empty(); }, 5);
+    BenchTiming t = BenchTime([&] { return !k.Korvane_ReadStatus(port, true).empty(); }, 5, &fake);
     BenchLinkRow("full status poll (4 blocks)", t, BlockWire(8) + BlockWire(11) + BlockWire(8) + BlockWire(32),
                  4 * gap, "4 bursts");
     // Clock and ident, as the port check's probe.
@@ -27,6 +27,6 @@ KORVANE_BENCH(StatusBench, 10) {
             k.lStatusCycle = 0;
             return !k.Korvane_ReadStatus(port, false).empty();
         },
-        5);
+        5, &fake);
     BenchLinkRow("status probe (2 blocks)", t, BlockWire(8) + BlockWire(23), 2 * gap, "2 bursts");
 }

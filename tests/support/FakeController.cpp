@@ -257,9 +257,14 @@ void FakeController::WriteMaster(const Bytes& bytes) {
     const auto start = std::max({std::chrono::steady_clock::now(), lineFree_, arrived_});
     for (size_t i = 0; i < bytes.size() && !stop_ && master_ >= 0;) {
         const size_t n = std::min(kGroup, bytes.size() - i);
-        std::this_thread::sleep_until(start + Wire(i + n));
+        const auto due = start + Wire(i + n);
+        std::this_thread::sleep_until(due);
         WriteNow(bytes.data() + i, n);
         i += n;
+        // Lateness counts once a write is done: only its last group's.
+        if (i == bytes.size())
+            lateNs_ += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - due)
+                           .count();
     }
     lineFree_ = start + Wire(bytes.size());
 }

@@ -104,6 +104,11 @@ public:
     // device takes a byte from the PC only once its wire time has passed.
     // Off by default, so tests run at pty speed.
     void SetPaced(bool paced) { paced_ = paced; }
+    // How late, in all, the paced line handed bytes over beyond their due
+    // time: the fake device's own slowness, which a benchmark must not count
+    // as the program's.
+    double PacingLateMs() const { return lateNs_ / 1e6; }
+    void ResetPacingLate() { lateNs_ = 0; }
 
 private:
     struct Script {
@@ -128,6 +133,7 @@ private:
     std::map<unsigned char, int> counts_;
     Bytes commands_;
     std::atomic<bool> paced_{false};
+    std::atomic<long long> lateNs_{0};
     // Paced line, device thread only: when the line to the PC is free, and
     // when the last byte from the PC has fully arrived.
     std::chrono::steady_clock::time_point lineFree_{}, arrived_{};
