@@ -350,6 +350,12 @@ public:
     // ---- Socket and light names (Names) ----
     void Save_UserData();
     void Load_UserData();
+    // The names as the controller's user area keeps them: "S<i><name>|" for
+    // the twelve sockets, then "L<i><name>|" for the six lights; "|" cannot
+    // be kept in a name and is left out.
+    wxString UserDataText();
+    // Sets the captions a user-area text holds, field by field in order.
+    void TakeUserDataText(wxString text);
     // ---- end socket and light names ----
 
     // ---- Log page (LogPage) ----

@@ -11,8 +11,18 @@
 
 #include "Korvane-ControlFrm.h"
 #include "LayoutCheck.h"
+#include "ModalDialogs.h"
 
 namespace {
+// The socket button opens its rename dialog: answered with Cancel here.
+class CancellingDialogs : public ModalDialogs {
+public:
+    CancellingDialogs() { SetModalDialogs(this); }
+    ~CancellingDialogs() override { SetModalDialogs(nullptr); }
+    int ShowFileDialog(wxFileDialog&, wxString*) override { return wxID_CANCEL; }
+    int ShowTextEntry(wxTextEntryDialog&, wxString*) override { return wxID_CANCEL; }
+};
+
 struct Peek : Korvane_ControlFrm {
     static const wxEventTableEntry* Entries() { return sm_eventTable.entries; }
 };
@@ -72,6 +82,7 @@ TEST_F(EventTableWindowTest, ControlEventsReachTheFrame) {
         {wxEVT_CHECKBOX, frame->WxCheckBoxStreamWaveControlOn},
         {wxEVT_TEXT, frame->WxComboBoxSensorenLeitwertKalibrierungRefMinWert},
     };
+    CancellingDialogs dialogs;
     for (const auto& c : cases) {
         ASSERT_NE(c.source, nullptr);
         wxCommandEvent event(c.type, c.source->GetId());

@@ -247,7 +247,7 @@ TEST_F(PollTest, StartUpStatusBarPathsAndSettingsTable) {
 
 TEST_F(PollTest, StartUpComboTexts) {
     // The texts the start-up gives before any device or settings file was read
-    // (burn hours and timeout come from the settings loader).
+    // (burn hours and timeout as the settings loader gives them without a file).
     const struct {
         const char* name;
         wxComboBox* box;
@@ -261,6 +261,8 @@ TEST_F(PollTest, StartUpComboTexts) {
         {"hour", frame->WxComboBoxSensorenTemperaturNachtzeitAnfangStunde, wxT("00")},
         {"clock-set function", frame->WxComboBoxSetupPICKommunikationTimeSetFunction, wxT("AutoCalibrate")},
         {"command", frame->WxComboBoxStatusSignaleCommandChoice, wxT("Status-Update")},
+        {"burn hours", frame->WxComboBoxSetupPICEinstellungenLichtBurnHoursWert, wxT("00")},
+        {"timeout", frame->WxComboBoxSetupPICKommunikationCfgCommTimerOutWert, wxT("250")},
     };
     for (const auto& c : cases) EXPECT_EQ(c.box->GetValue(), c.text) << c.name;
     // Every box with a list shows one of its entries, except the port box,

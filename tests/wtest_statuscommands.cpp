@@ -20,6 +20,7 @@
 #include "ComboText.h"
 #include "FakeController.h"
 #include "FakeStatusDevice.h"
+#include "FakeUserAreaDevice.h"
 #include "Korvane-ControlFrm.h"
 #include "Korvane-Interface.h"
 #include "LayoutCheck.h"
@@ -63,6 +64,7 @@ protected:
         home = new wxString(UseEmptyHome());
         fake = new FakeController;
         status = new FakeStatusDevice(*fake);
+        userArea = new FakeUserAreaDevice(*fake); // "Save-IniFile" stores the names there
         port = new wxString(wxString::FromUTF8(fake->Path().c_str()));
         desktop = new CommandDesktop;
         desktop->OnePort(*port);
@@ -77,6 +79,7 @@ protected:
         CloseFrame(frame);
         delete reporter;
         delete desktop;
+        delete userArea;
         delete status;
         delete fake;
         wxFileName::Rmdir(*dataDir, wxPATH_RMDIR_RECURSIVE);
@@ -128,6 +131,7 @@ protected:
     static Frm* frame;
     static FakeController* fake;
     static FakeStatusDevice* status;
+    static FakeUserAreaDevice* userArea;
     static CommandDesktop* desktop;
     static RecordingReporter* reporter;
     static wxString* port;
@@ -137,6 +141,7 @@ protected:
 Frm* StatusCommandsTest::frame = nullptr;
 FakeController* StatusCommandsTest::fake = nullptr;
 FakeStatusDevice* StatusCommandsTest::status = nullptr;
+FakeUserAreaDevice* StatusCommandsTest::userArea = nullptr;
 CommandDesktop* StatusCommandsTest::desktop = nullptr;
 RecordingReporter* StatusCommandsTest::reporter = nullptr;
 wxString* StatusCommandsTest::port = nullptr;
@@ -185,9 +190,8 @@ TEST_F(StatusCommandsTest, EachRowSendsItsByteWaitsAndPolls) {
     }
 }
 
-// Without a port too. Disabled until SaveProgInits writes the settings file;
-// then drop the prefix.
-TEST_F(StatusCommandsTest, DISABLED_SaveIniFileWritesTheSettingsFile) {
+// Without a port too.
+TEST_F(StatusCommandsTest, SaveIniFileWritesTheSettingsFile) {
     desktop->ports.clear();
     SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, wxEmptyString);
     ChooseCommand(1);

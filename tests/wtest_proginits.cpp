@@ -1,0 +1,375 @@
+// The program settings file: what the start-up applies with and without a
+// file, the round trip of the nine settings and eighteen captions, and how
+// each element form is read. No port is listed, so nothing talks to a device;
+// the USB-over-IP script is recorded, not run.
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/statbox.h>
+#include <wx/tglbtn.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+#include <wx/xml/xml.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ComboText.h"
+#include "ConfigFile.h"
+#include "Korvane-ControlFrm.h"
+#include "Korvane-E2Names.h"
+#include "Korvane-Interface.h"
+#include "LayoutCheck.h"
+#include "PollWorld.h"
+#include "RecordingDesktop.h"
+#include "RecordingReporter.h"
+
+namespace {
+using Frm = Korvane_ControlFrm;
+
+// The nine controls as the user sees them, in the settings' order.
+struct Controls {
+    long timeout;
+    wxString timeoutBox;
+    bool dimPercent, softAlarm;
+    wxString burnHours, interval;
+    bool saveLog, setTimeWithConfig;
+    wxString clockSet;
+    bool usbip;
+    bool operator==(const Controls& o) const {
+        return timeout == o.timeout && timeoutBox == o.timeoutBox && dimPercent == o.dimPercent &&
+               softAlarm == o.softAlarm && burnHours == o.burnHours && interval == o.interval &&
+               saveLog == o.saveLog && setTimeWithConfig == o.setTimeWithConfig && clockSet == o.clockSet &&
+               usbip == o.usbip;
+    }
+};
+void PrintTo(const Controls& c, std::ostream* os) {
+    *os << "{" << c.timeout << " ms, box " << c.timeoutBox.utf8_str() << ", dim% " << c.dimPercent << ", alarm "
+        << c.softAlarm << ", burn " << c.burnHours.utf8_str() << ", interval " << c.interval.utf8_str()
+        << ", savelog " << c.saveLog << ", settime " << c.setTimeWithConfig << ", clock "
+        << c.clockSet.utf8_str() << ", usbip " << c.usbip << "}";
+}
+
+// What the start-up gives with no settings file.
+const Controls kEmptyTexts = {250, wxT("250"), false, false, wxT("00"), wxT("000"), false, false,
+                              wxT("AutoCalibrate"), false};
+
+Controls Seen(Frm* f) {
+    return {f->pInterface->lComTimeOut,
+            f->WxComboBoxSetupPICKommunikationCfgCommTimerOutWert->GetValue(),
+            f->WxCheckBoxSetupPICApplicationsControlDimValsAsProzent->GetValue(),
+            f->WxCheckBoxSetupPICApplicationsControlSoftwareAlarm->GetValue(),
+            f->WxComboBoxSetupPICEinstellungenLichtBurnHoursWert->GetValue(),
+            f->WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert->GetValue(),
+            f->WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm->GetValue(),
+            f->WxCheckBoxSetupPICApplicationsControlSetTimeWithConfig->GetValue(),
+            f->WxComboBoxSetupPICKommunikationTimeSetFunction->GetValue(),
+            f->WxToggleButtonSetupPCInterfaceComPortUSBIP->GetValue()};
+}
+
+void Put(Frm* f, const Controls& c) {
+    f->pInterface->lComTimeOut = c.timeout;
+    SetComboText(f->WxComboBoxSetupPICKommunikationCfgCommTimerOutWert, c.timeoutBox);
+    f->WxCheckBoxSetupPICApplicationsControlDimValsAsProzent->SetValue(c.dimPercent);
+    f->WxCheckBoxSetupPICApplicationsControlSoftwareAlarm->SetValue(c.softAlarm);
+    SetComboText(f->WxComboBoxSetupPICEinstellungenLichtBurnHoursWert, c.burnHours);
+    SetComboText(f->WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert, c.interval);
+    f->WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm->SetValue(c.saveLog);
+    f->WxCheckBoxSetupPICApplicationsControlSetTimeWithConfig->SetValue(c.setTimeWithConfig);
+    SetComboText(f->WxComboBoxSetupPICKommunikationTimeSetFunction, c.clockSet);
+    f->WxToggleButtonSetupPCInterfaceComPortUSBIP->SetValue(c.usbip);
+}
+
+void WriteFile(const wxString& name, const std::string& bytes) {
+    std::ofstream out(name.fn_str(), std::ios::binary);
+    out << bytes;
+}
+
+// A settings file with the given elements under its root.
+std::string SettingsFile(const std::string& elements) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Korvane-Control Version=\"201.008\">\n" + elements +
+           "</Korvane-Control>\n";
+}
+
+const char* const kKeys[9] = {"ComTimeOut",       "DimValsAsPercent",     "SoftAlarm",
+                              "DefaultBurnHours", "StatusUpdateIntervall", "SaveLogOnAlarm",
+                              "SetTimeWithConfig", "SetTimeWithIgnoreCal", "UseUSBIP"};
+
+class ProgInitsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        home = new wxString(UseEmptyHome());
+        scripts = new ScriptFolder(NewTempFolder("prog"));
+        desktop = new RecordingDesktop;
+        desktop->runScripts = false;
+        reporter = new RecordingReporter;
+        frame = NewPollFrame(scripts->dir);
+        frame->WxTimerMain->Stop();
+        atStart = Seen(frame);
+        runsAtStart = desktop->runs;
+        messagesAtStart = reporter->messages.size();
+        states = new WindowStates(frame);
+    }
+    static void TearDownTestSuite() {
+        delete states;
+        CloseFrame(frame);
+        delete reporter;
+        delete desktop;
+        delete scripts;
+        RemoveTempFolder(*home);
+        delete home;
+    }
+
+    void SetUp() override {
+        states->Restore();
+        frame->WxTimerMain->Stop();
+        SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, wxEmptyString);
+        for (wxString& text : frame->sIniValues) text.clear(); // as at start
+        if (wxFileExists(frame->sProgIniFile)) wxRemoveFile(frame->sProgIniFile);
+        desktop->Reset();
+        reporter->messages.clear();
+    }
+    void TearDown() override {
+        frame->WxTimerMain->Stop();
+        while (wxIsBusy()) wxEndBusyCursor();
+    }
+
+    // The start-up's read of this settings file.
+    static void StartWith(const std::string& elements) {
+        wxFileName::Mkdir(wxFileName(frame->sProgIniFile).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        WriteFile(frame->sProgIniFile, SettingsFile(elements));
+        frame->LoadProgInits();
+        frame->WxTimerMain->Stop();
+    }
+    static wxString& Text(int key) { return frame->sIniValues[key]; }
+
+    static Frm* frame;
+    static WindowStates* states;
+    static wxString* home;
+    static ScriptFolder* scripts;
+    static RecordingDesktop* desktop;
+    static RecordingReporter* reporter;
+    static Controls atStart;
+    static std::vector<RecordingDesktop::Run> runsAtStart;
+    static size_t messagesAtStart;
+};
+Frm* ProgInitsTest::frame = nullptr;
+WindowStates* ProgInitsTest::states = nullptr;
+wxString* ProgInitsTest::home = nullptr;
+ScriptFolder* ProgInitsTest::scripts = nullptr;
+RecordingDesktop* ProgInitsTest::desktop = nullptr;
+RecordingReporter* ProgInitsTest::reporter = nullptr;
+Controls ProgInitsTest::atStart;
+std::vector<RecordingDesktop::Run> ProgInitsTest::runsAtStart;
+size_t ProgInitsTest::messagesAtStart = 0;
+
+TEST_F(ProgInitsTest, NoSettingsFileGivesTheEmptyTexts) {
+    EXPECT_EQ(atStart, kEmptyTexts);
+    EXPECT_EQ(messagesAtStart, 0u);
+    // The released toggle runs the script with "OFF" at start.
+    ASSERT_EQ(runsAtStart.size(), 1u);
+    EXPECT_EQ(runsAtStart[0].argv, (std::vector<wxString>{wxT("/bin/sh"), scripts->script, wxT("OFF")}));
+}
+
+TEST_F(ProgInitsTest, RoundTripOfTheNineSettingsAndTheCaptions) {
+    const Controls set = {20, wxT("020"), true, true, wxT("17"), wxT("030"), true, true, wxT("Ign.Calibrate"),
+                          true};
+    Put(frame, set);
+    *frame->pInterface->plComTimeOut = 35; // the port's timeout counts, not the box
+    std::vector<wxString> captions;
+    for (int i = 0; i < 18; ++i) captions.push_back(wxString::Format(L"Näme %d & <\"x\">", i));
+    for (int i = 0; i < 12; ++i) frame->SwitchList[i].pLabel->SetLabelText(captions[i]);
+    // A light's caption is saved from its Dimmer-page box.
+    for (int i = 0; i < 6; ++i) frame->StatusDimmerList[i].pGroupBox->SetLabelText(captions[12 + i]);
+    frame->SaveProgInits();
+    EXPECT_TRUE(reporter->messages.empty());
+
+    // The file's elements in their order.
+    wxXmlDocument doc;
+    ASSERT_TRUE(configfile::LoadDocument(doc, frame->sProgIniFile));
+    EXPECT_EQ(doc.GetRoot()->GetName(), wxT("Korvane-Control"));
+    std::vector<wxString> names;
+    for (const wxXmlNode* n = doc.GetRoot()->GetChildren(); n; n = n->GetNext())
+        if (n->GetType() == wxXML_ELEMENT_NODE) names.push_back(n->GetName());
+    ASSERT_EQ(names.size(), 27u);
+    EXPECT_EQ(names[0], wxT("Schaltleiste1-Steckdose1"));
+    EXPECT_EQ(names[11], wxT("Schaltleiste3-Steckdose4"));
+    EXPECT_EQ(names[12], wxT("Licht1"));
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(names[18 + i], wxString::FromAscii(kKeys[i]));
+
+    // A restart: the layout's states and empty texts, then the file.
+    states->Restore();
+    for (wxString& text : frame->sIniValues) text.clear();
+    desktop->Reset();
+    frame->LoadProgInits();
+    frame->WxTimerMain->Stop();
+    Controls expected = set;
+    expected.timeout = 35;
+    expected.timeoutBox = wxT("035");
+    EXPECT_EQ(Seen(frame), expected);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(frame->SwitchList[i].pLabel->GetLabelText(), captions[i]);
+        EXPECT_EQ(frame->SwitchList[i].pGroupBox->GetLabelText(), captions[i]);
+    }
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(frame->StatusDimmerList[i].pButton->GetLabelText(), captions[12 + i]);
+        EXPECT_EQ(frame->StatusDimmerList[i].pGroupBox->GetLabelText(), captions[12 + i]);
+    }
+    ASSERT_EQ(desktop->runs.size(), 1u);
+    EXPECT_EQ(desktop->runs[0].argv.back(), wxT("ON"));
+}
+
+// Element missing: the text stays; no "Value": the key's default; "Value"
+// empty: the empty text.
+TEST_F(ProgInitsTest, ThreeFormsOfEachSettingsElement) {
+    const wxChar* defaults[9] = {wxT("50"),  wxT("true"), wxT("false"), wxT("80"),   wxT("000"),
+                                 wxT("true"), wxT("true"), wxT("false"), wxT("false")};
+    std::string withoutValue, emptyValue;
+    for (const char* key : kKeys) {
+        withoutValue += std::string("  <") + key + "/>\n";
+        emptyValue += std::string("  <") + key + " Value=\"\"/>\n";
+    }
+    const wxString file = frame->sProgIniFile;
+    wxFileName::Mkdir(wxFileName(file).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    enum Form { kMissing, kWithoutValue, kValueEmpty };
+    const struct {
+        const char* name;
+        std::string elements;
+        Form form;
+    } forms[] = {{"missing", "", kMissing},
+                 {"without Value", withoutValue, kWithoutValue},
+                 {"Value empty", emptyValue, kValueEmpty}};
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.name);
+        for (int i = 0; i < 9; ++i) Text(i) = wxT("kept");
+        WriteFile(file, SettingsFile(f.elements));
+        ASSERT_TRUE(frame->LoadXMLConfig(file));
+        for (int i = 0; i < 9; ++i) {
+            const wxString expected = f.form == kMissing        ? wxString(wxT("kept"))
+                                      : f.form == kWithoutValue ? wxString(defaults[i])
+                                                                : wxString();
+            EXPECT_EQ(Text(i), expected) << kKeys[i];
+        }
+    }
+
+    // What the defaults give the controls.
+    for (wxString& text : frame->sIniValues) text.clear();
+    StartWith(withoutValue);
+    EXPECT_EQ(Seen(frame), (Controls{50, wxT("050"), true, false, wxT("80"), wxT("000"), true, true,
+                                     wxT("AutoCalibrate"), false}));
+    for (wxString& text : frame->sIniValues) text.clear();
+    StartWith(emptyValue);
+    EXPECT_EQ(Seen(frame), kEmptyTexts);
+    EXPECT_TRUE(reporter->messages.empty());
+}
+
+TEST_F(ProgInitsTest, TimeoutAndTruthTexts) {
+    const struct {
+        const char* text;
+        long timeout;
+        const wxChar* box;
+    } timeouts[] = {{"3", 250, wxT("250")},  {"4", 250, wxT("250")},   {"0", 250, wxT("250")},
+                    {"abc", 250, wxT("250")}, {"-20", 250, wxT("250")}, {"5", 5, wxT("005")},
+                    {"50", 50, wxT("050")},  {"995", 995, wxT("995")}};
+    for (const auto& c : timeouts) {
+        SCOPED_TRACE(c.text);
+        StartWith(std::string("  <comtimeout Value=\"") + c.text + "\"/>\n"); // the key's case is ignored
+        EXPECT_EQ(frame->pInterface->lComTimeOut, c.timeout);
+        EXPECT_EQ(frame->WxComboBoxSetupPICKommunikationCfgCommTimerOutWert->GetValue(), c.box);
+    }
+    const struct {
+        const char* text;
+        bool ticked;
+    } truths[] = {{"true", true}, {"TRUE", true}, {"True", true}, {"yes", false}, {"1", false}, {"", false}};
+    for (const auto& c : truths) {
+        SCOPED_TRACE(c.text);
+        const std::string v = std::string("\"") + c.text + "\"";
+        StartWith("  <DimValsAsPercent Value=" + v + "/>\n  <SetTimeWithIgnoreCal Value=" + v +
+                  "/>\n  <UseUSBIP Value=" + v + "/>\n");
+        EXPECT_EQ(frame->WxCheckBoxSetupPICApplicationsControlDimValsAsProzent->GetValue(), c.ticked);
+        EXPECT_EQ(frame->WxComboBoxSetupPICKommunikationTimeSetFunction->GetValue(),
+                  c.ticked ? wxT("Ign.Calibrate") : wxT("AutoCalibrate"));
+        EXPECT_EQ(frame->WxToggleButtonSetupPCInterfaceComPortUSBIP->GetValue(), c.ticked);
+    }
+    // Numbers in their boxes' widths; the first of two elements counts.
+    StartWith("  <DefaultBurnHours Value=\"7\"/>\n  <StatusUpdateIntervall Value=\"5\"/>\n"
+              "  <StatusUpdateIntervall Value=\"9\"/>\n");
+    EXPECT_EQ(frame->WxComboBoxSetupPICEinstellungenLichtBurnHoursWert->GetValue(), wxT("07"));
+    EXPECT_EQ(frame->WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert->GetValue(), wxT("005"));
+}
+
+TEST_F(ProgInitsTest, CaptionElements) {
+    StartWith("  <schaltleiste1-steckdose1 Label=\"klein\"/>\n"
+              "  <Schaltleiste2-Steckdose4/>\n"
+              "  <Schaltleiste3-Steckdose1 Label=\"Erste\"/>\n"
+              "  <Schaltleiste3-Steckdose1 Label=\"Zweite\"/>\n"
+              "  <Licht3/>\n"
+              "  <licht4 Label=\"klein\"/>\n"
+              "  <Licht5 Label=\"\"/>\n");
+    EXPECT_EQ(frame->SwitchList[0].pLabel->GetLabelText(), wxT("Steckdose1")); // names are case-sensitive
+    EXPECT_EQ(frame->SwitchList[7].pLabel->GetLabelText(), wxT("Steckdose4"));
+    EXPECT_EQ(frame->SwitchList[7].pGroupBox->GetLabelText(), wxT("Steckdose4"));
+    EXPECT_EQ(frame->SwitchList[8].pLabel->GetLabelText(), wxT("Erste"));
+    EXPECT_EQ(frame->SwitchList[8].pGroupBox->GetLabelText(), wxT("Erste"));
+    EXPECT_EQ(frame->StatusDimmerList[2].pButton->GetLabelText(), wxT("Licht3"));
+    EXPECT_EQ(frame->StatusDimmerList[2].pGroupBox->GetLabelText(), wxT("Licht3"));
+    EXPECT_EQ(frame->StatusDimmerList[3].pButton->GetLabelText(), wxT("Licht4"));
+    EXPECT_EQ(frame->StatusDimmerList[4].pButton->GetLabelText(), wxT(""));
+    EXPECT_EQ(frame->StatusDimmerList[4].pGroupBox->GetLabelText(), wxT(""));
+}
+
+TEST_F(ProgInitsTest, ClockSetFunctionOtherThanIgnoreCalibrationComesBackAsAuto) {
+    wxComboBox* box = frame->WxComboBoxSetupPICKommunikationTimeSetFunction;
+    ASSERT_GT(box->GetCount(), 2u);
+    SetComboText(box, box->GetString(2));
+    frame->SaveProgInits();
+    EXPECT_EQ(Text(7), wxT("false"));
+    frame->LoadProgInits();
+    EXPECT_EQ(box->GetValue(), wxT("AutoCalibrate"));
+}
+
+TEST_F(ProgInitsTest, FilesThatAreNoSettingsFile) {
+    const wxString file = frame->sProgIniFile;
+    wxFileName::Mkdir(wxFileName(file).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    WriteFile(file, "kein XML");
+    Put(frame, {20, wxT("020"), true, true, wxT("17"), wxT("030"), true, true, wxT("Ign.Calibrate"), false});
+    frame->LoadProgInits();
+    ASSERT_EQ(reporter->messages.size(), 1u);
+    EXPECT_EQ(reporter->messages[0].caption, wxT("XML-Konfig"));
+    EXPECT_EQ(Seen(frame), kEmptyTexts);
+
+    // A configuration file in its place fills the image; the settings stay empty.
+    reporter->messages.clear();
+    WriteFile(file, "<Korvane Version=\"201.008\"><E2_TIMER1_START Wert=\"7200\"/></Korvane>");
+    frame->pInterface->lE2Values[E2_TIMER1_START] = 1;
+    frame->LoadProgInits();
+    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_EQ(frame->pInterface->lE2Values[E2_TIMER1_START], 7200);
+    EXPECT_EQ(Seen(frame), kEmptyTexts);
+}
+
+TEST_F(ProgInitsTest, SaveCreatesTheDocumentsFolder) {
+    const wxString folder = *home + wxT("Eigene Dateien");
+    RemoveTempFolder(folder + wxT("/"));
+    ASSERT_FALSE(wxDirExists(folder));
+    ASSERT_EQ(frame->sProgIniFile, folder + wxT("/Korvane-Control.ini"));
+    frame->SaveProgInits();
+    EXPECT_TRUE(wxFileExists(frame->sProgIniFile));
+    EXPECT_TRUE(reporter->messages.empty());
+
+    // A folder that cannot be made: the failure is reported, titled by what was saved.
+    RemoveTempFolder(folder + wxT("/"));
+    WriteFile(folder, "a file where the folder belongs");
+    frame->SaveProgInits();
+    ASSERT_EQ(reporter->messages.size(), 1u);
+    EXPECT_EQ(reporter->messages[0].caption, wxT("Save-IniFile"));
+    EXPECT_EQ(reporter->messages[0].text,
+              wxT("Die Datei ") + frame->sProgIniFile + wxT(" konnte nicht geschrieben werden.."));
+    wxRemoveFile(folder);
+}
+
+} // namespace
