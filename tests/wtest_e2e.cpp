@@ -52,6 +52,7 @@
 #include "PollWorld.h"
 #include "RecordingDesktop.h"
 #include "RecordingReporter.h"
+#include "Traffic.h"
 #include "UserActions.h"
 #include "link/Korvane-E2Names.h"
 #include "platform/Cp1252.h"
@@ -60,31 +61,9 @@
 namespace {
 using Frm = Korvane_ControlFrm;
 
-std::string Hex(const Bytes& bytes) {
-    std::string out;
-    for (unsigned char b : bytes) {
-        char s[4];
-        std::snprintf(s, sizeof s, "%02X", b);
-        if (!out.empty()) out += ' ';
-        out += s;
-    }
-    return out;
-}
-
 std::string FileBytes(const wxString& path) {
     std::ifstream in(path.fn_str(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The EEPROM bytes of an image, the checksum included.
-Bytes EepromOf(const Korvane_Interface& k) {
-    Bytes e(FakeEepromDevice::kSize, 0);
-    for (const Korvane_IntE2ParmStru* p = k.pE2Params; p->lByteAnz > 0; ++p) {
-        const bool number = p->lByteAnz == 1 || p->lByteAnz == 2 || p->lByteAnz == 4;
-        for (long i = 0; i < p->lByteAnz && p->lAddr + i < 255; ++i)
-            e[p->lAddr + i] = static_cast<unsigned char>((number ? *p->plValue >> (8 * i) : p->plValue[i]) & 0xFF);
-    }
-    return FakeEepromDevice::WithChecksum(e);
 }
 
 class FixedClock : public TimeSource {
@@ -200,7 +179,7 @@ struct World {
                << "echo \"$n\" >> \"$(dirname \"$0\")/alarms.txt\"\n";
         // The controller keeps the image that the pages show and save unchanged.
         Korvane_Interface fresh;
-        startEeprom = EepromOf(fresh);
+        startEeprom = FakeEepromDevice::ImageBytes(fresh);
         eeprom.SetEeprom(startEeprom);
         std::vector<wxString> sockets, lights;
         for (const char* s : kDeviceSockets) sockets.push_back(U(s));
@@ -704,7 +683,7 @@ std::vector<std::string> Fingerprint() {
     add(wxString::Format(wxT("first %d timer %d/%d dim %ld timeout %ld ident %s"), f->bFirstRead,
                          f->WxTimerMain->IsRunning(), f->WxTimerMain->GetInterval(), f->lDimScale, k->lComTimeOut,
                          wxString::FromAscii(k->szKennung)));
-    add(wxT("image ") + wxString::FromAscii(Hex(EepromOf(*k)).c_str()));
+    add(wxT("image ") + wxString::FromAscii(Hex(FakeEepromDevice::ImageBytes(*k)).c_str()));
     add(wxT("traffic ") + wxString::FromAscii(Traffic().c_str()));
     add(wxT("eeprom ") + wxString::FromAscii(Hex(world->eeprom.Eeprom()).c_str()));
     add(wxT("area ") + wxString::FromAscii(Hex(world->userArea.Area()).c_str()));
