@@ -272,7 +272,7 @@ void Edit(const ShownSettings& s) {
     ChooseText(F()->WxComboBoxTimersTimer1EinStundeWert, s.timerOnHour);
     ChooseText(F()->WxComboBoxSensorenTemperaturAlarmLimitMaxOKWert, s.tempMax);
 }
-const ShownSettings kStartSettings = {wxT("09"), wxT("04"), wxT("33,0")};
+const ShownSettings kStartSettings = {wxT("09"), wxT("09"), wxT("33,0")};
 const ShownSettings kEveningSettings = {wxT("10"), wxT("05"), wxT("30,0")};
 
 // The captions the status page shows.
@@ -428,6 +428,9 @@ TEST_F(Evening, S04_RenamesASocketAndALight) {
 }
 
 TEST_F(Evening, S05_EditsAndWritesTheConfiguration) {
+    // A shorter wait for the controller's answers first.
+    ChooseText(F()->WxComboBoxSetupPICKommunikationCfgCommTimerOutWert, wxT("100"));
+    EXPECT_EQ(F()->pInterface->lComTimeOut, 100);
     Edit(kEveningSettings);
     EXPECT_EQ(Shown(), kEveningSettings);
     EXPECT_EQ(world->eeprom.Eeprom(), world->startEeprom) << "nothing is sent before the write";
@@ -442,12 +445,12 @@ TEST_F(Evening, S05_EditsAndWritesTheConfiguration) {
 
     // Exactly the bytes of the three settings changed, and the checksum:
     // light 1 on at 10:00 (1200 half minutes, low byte at 0, its high nibble
-    // unchanged), timer 1 on at 05:30 (19800 seconds at 90..91) and the
-    // temperature maximum 30,0 (300 with the alarm bit, low byte at 181).
+    // unchanged), timer 1 on at 05:00 (9000 two-second units at 90..91) and
+    // the temperature maximum 30,0 (300 with the alarm bit, low byte at 181).
     Bytes expected = world->startEeprom;
     expected[0] = 1200 & 0xFF;
-    expected[90] = 19800 & 0xFF;
-    expected[91] = 19800 >> 8;
+    expected[90] = 9000 & 0xFF;
+    expected[91] = 9000 >> 8;
     expected[181] = 300 & 0xFF;
     expected = FakeEepromDevice::WithChecksum(expected);
     const Bytes got = world->eeprom.Eeprom();
@@ -561,8 +564,6 @@ TEST_F(Evening, S09_ReadsAndSavesTheLogByHand) {
 
 TEST_F(Evening, S10_SavesTheSettingsFile) {
     Frm* f = F();
-    ChooseText(f->WxComboBoxSetupPICKommunikationCfgCommTimerOutWert, wxT("100"));
-    EXPECT_EQ(f->pInterface->lComTimeOut, 100);
     Click(f->WxCheckBoxSetupPICApplicationsControlDimValsAsProzent, true);
     ChooseText(f->WxComboBoxSetupPICEinstellungenLichtBurnHoursWert, wxT("50"));
     Click(f->WxCheckBoxSetupPICApplicationsControlSetTimeWithConfig, true);
