@@ -237,12 +237,6 @@ void Tick() {
     F()->GetEventHandler()->ProcessEvent(event);
 }
 
-void Push(wxButton* button) {
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-}
-
 // The user picks the entry that reads `text`.
 void ChooseText(wxComboBox* box, const wxString& text) {
     const int at = box->FindString(text, true);
@@ -366,8 +360,10 @@ TEST_F(Evening, S02_WithoutAnAdapterTheTickFindsNoPort) {
 
 TEST_F(Evening, S03_TheAdapterAppearsAndTheFirstTickReadsEverything) {
     world->desktop.OnePort(world->port);
-    Push(F()->WxButtonSetupPCInterfaceComPortAutoSet);
+    Click(F()->WxButtonSetupPCInterfaceComPortAutoSet);
     EXPECT_EQ(F()->WxComboBoxSetupPCInterfaceComPortWert->GetValue(), world->port);
+    ASSERT_EQ(F()->WxComboBoxSetupPCInterfaceComPortWert->GetCount(), 1u);
+    EXPECT_EQ(F()->WxComboBoxSetupPCInterfaceComPortWert->GetString(0), world->port);
     EXPECT_EQ(Field(1), wxT(" ") + world->port + wxT(" Bereit"));
     ASSERT_TRUE(F()->WxTimerMain->IsRunning()); // the new port is read half a second later
     EXPECT_EQ(F()->WxTimerMain->GetInterval(), 500);
@@ -408,7 +404,7 @@ TEST_F(Evening, S03_TheAdapterAppearsAndTheFirstTickReadsEverything) {
 
 TEST_F(Evening, S04_RenamesASocketAndALight) {
     world->dialogs.Queue(wxID_OK, wxT("Pumpe"));
-    Push(F()->WxButtonStatusSchaltleiste1Dose2);
+    Click(F()->WxButtonStatusSchaltleiste1Dose2);
     ASSERT_EQ(world->dialogs.shown.size(), 1u);
     EXPECT_EQ(world->dialogs.shown[0].title, wxT("Steckdosen-Name"));
     EXPECT_EQ(world->dialogs.shown[0].message, wxT("Schaltleiste1, Steckdose2"));
@@ -417,7 +413,7 @@ TEST_F(Evening, S04_RenamesASocketAndALight) {
     EXPECT_EQ(Label(F()->WxStaticBoxSchalterSchaltleiste1Steckdose2), wxT("Pumpe"));
 
     world->dialogs.Queue(wxID_OK, wxT("Mondlicht"));
-    Push(F()->WxButtonStatusDimmerLicht2);
+    Click(F()->WxButtonStatusDimmerLicht2);
     ASSERT_EQ(world->dialogs.shown.size(), 2u);
     EXPECT_EQ(world->dialogs.shown[1].title, wxT("Licht-Name"));
     EXPECT_EQ(world->dialogs.shown[1].proposed, wxT("Licht2"));
@@ -435,7 +431,7 @@ TEST_F(Evening, S05_EditsAndWritesTheConfiguration) {
     EXPECT_EQ(Shown(), kEveningSettings);
     EXPECT_EQ(world->eeprom.Eeprom(), world->startEeprom) << "nothing is sent before the write";
 
-    Push(F()->WxButtonSetupPICKommunikationWriteConfig);
+    Click(F()->WxButtonSetupPICKommunikationWriteConfig);
     ASSERT_EQ(world->reporter.messages.size(), 1u);
     EXPECT_EQ(world->reporter.messages[0].text, wxString(L"Übertragung der Konfiguration war OK.."));
     EXPECT_EQ(world->reporter.messages[0].caption, wxT("E2-Konfiguration"));
@@ -468,9 +464,9 @@ TEST_F(Evening, S06_SavesAsXmlAndRawImageAndLoadsEachBack) {
     const wxString xml = world->home + wxT("Korvane+.xml");
     const wxString raw = world->home + wxT("Korvane+.cfg");
     world->dialogs.Queue(wxID_OK, xml);
-    Push(F()->WxButtonSetupPICKommunikationSaveConfig);
+    Click(F()->WxButtonSetupPICKommunikationSaveConfig);
     world->dialogs.Queue(wxID_OK, raw);
-    Push(F()->WxButtonSetupPICKommunikationSaveConfig);
+    Click(F()->WxButtonSetupPICKommunikationSaveConfig);
     ASSERT_EQ(world->dialogs.shown.size(), 2u);
     EXPECT_EQ(world->dialogs.shown[0].title, wxT("Konfiguration sichern"));
     EXPECT_EQ(world->dialogs.shown[0].proposed, wxT("Korvane+.xml"));
@@ -486,7 +482,7 @@ TEST_F(Evening, S06_SavesAsXmlAndRawImageAndLoadsEachBack) {
         Edit(other);
         EXPECT_EQ(Shown(), other);
         world->dialogs.Queue(wxID_OK, file);
-        Push(F()->WxButtonSetupPICKommunikationLoadConfig);
+        Click(F()->WxButtonSetupPICKommunikationLoadConfig);
         EXPECT_EQ(Shown(), written);
         EXPECT_EQ(std::vector<long>(F()->pInterface->lE2Values, F()->pInterface->lE2Values + E2_IMAGE_ANZ),
                   writtenImage);
@@ -544,9 +540,9 @@ TEST_F(Evening, S08_TheFullLogIsSavedAutomaticallyAndReset) {
 TEST_F(Evening, S09_ReadsAndSavesTheLogByHand) {
     world->log.Add(FakeLogDevice::Record(kDimmer));
     world->log.AddRandom(50, 12);
-    Push(F()->WxButtonProtokollClear);
+    Click(F()->WxButtonProtokollClear);
     EXPECT_EQ(F()->WxMemoProtokollText->GetValue(), wxT(""));
-    Push(F()->WxButtonProtokollRead);
+    Click(F()->WxButtonProtokollRead);
     const wxString field = F()->WxMemoProtokollText->GetValue();
     EXPECT_TRUE(field.StartsWith(kLogTitle)) << field.Left(100).utf8_str();
     EXPECT_NE(field.find(kDimmerLine), wxString::npos);
@@ -554,7 +550,7 @@ TEST_F(Evening, S09_ReadsAndSavesTheLogByHand) {
 
     const wxString file = world->home + wxT("Korvane+_2014-11-17.log");
     world->dialogs.Queue(wxID_OK, file);
-    Push(F()->WxButtonProtokollSave);
+    Click(F()->WxButtonProtokollSave);
     ASSERT_EQ(world->dialogs.shown.size(), 1u);
     EXPECT_EQ(world->dialogs.shown[0].title, wxT("Protokoll sichern"));
     EXPECT_EQ(world->dialogs.shown[0].proposed, wxT("Korvane+_2014-11-17.log"));
@@ -574,8 +570,12 @@ TEST_F(Evening, S10_SavesTheSettingsFile) {
     Choose(f->WxComboBoxStatusSignaleCommandChoice, 1);
     EXPECT_EQ(f->WxComboBoxStatusSignaleCommandChoice->GetValue(), wxT("Save-IniFile"));
     ASSERT_TRUE(f->WxButtonStatusSignaleCommandExec->IsEnabled());
-    Push(f->WxButtonStatusSignaleCommandExec);
+    Click(f->WxButtonStatusSignaleCommandExec);
+    EXPECT_TRUE(f->WxTimerMain->IsRunning()); // the poll after it, with the new interval
+    EXPECT_EQ(f->WxTimerMain->GetInterval(), 9000);
     f->WxTimerMain->Stop();
+    EXPECT_TRUE(f->WxButtonStatusSignaleCommandExec->IsEnabled());
+    EXPECT_EQ(Field(1), wxT(" ") + world->port + wxT(" Bereit"));
     EXPECT_TRUE(world->reporter.messages.empty());
     ASSERT_TRUE(wxFileExists(f->sProgIniFile));
     EXPECT_EQ(f->sProgIniFile, world->Docs(wxT("Korvane-Control.ini")));
