@@ -51,17 +51,6 @@ const long kError = wxOK | wxICON_ERROR | wxSTAY_ON_TOP;
 // A full status poll, its port check included, without a clock set.
 const std::string kPoll = Poll(false);
 
-// The EEPROM bytes of an image, the checksum included.
-Bytes EepromOf(const Korvane_Interface& k) {
-    Bytes e(FakeEepromDevice::kSize, 0);
-    for (const Korvane_IntE2ParmStru* p = k.pE2Params; p->lByteAnz > 0; ++p) {
-        const bool number = p->lByteAnz == 1 || p->lByteAnz == 2 || p->lByteAnz == 4;
-        for (long i = 0; i < p->lByteAnz && p->lAddr + i < 255; ++i)
-            e[p->lAddr + i] = static_cast<unsigned char>((number ? *p->plValue >> (8 * i) : p->plValue[i]) & 0xFF);
-    }
-    return FakeEepromDevice::WithChecksum(e);
-}
-
 const Korvane_IntE2ParmStru& Param(const Korvane_Interface& k, long index) {
     const Korvane_IntE2ParmStru* p = k.pE2Params;
     while (p->lByteAnz > 0 && p->plValue != k.lE2Values + index) ++p;
@@ -117,7 +106,7 @@ protected:
         dialogs->depth = [] { return frame->lDeviceDepth; };
         Korvane_Interface fresh;
         startImage = new Image(fresh.lE2Values, fresh.lE2Values + E2_IMAGE_ANZ);
-        startEeprom = new Bytes(EepromOf(fresh));
+        startEeprom = new Bytes(FakeEepromDevice::ImageBytes(fresh));
     }
     static void TearDownTestSuite() {
         CloseFrame(frame);

@@ -1,5 +1,7 @@
 #include "FakeEepromDevice.h"
 
+#include "Korvane-Interface.h"
+
 namespace {
 // A device that lost the thread of a transfer takes what still comes without
 // answering, until the PC has given up.
@@ -55,6 +57,17 @@ Bytes FakeEepromDevice::WithChecksum(Bytes eeprom) {
     eeprom.resize(kSize, 0);
     eeprom[kSize - 1] = Checksum(eeprom);
     return eeprom;
+}
+
+Bytes FakeEepromDevice::ImageBytes(const Korvane_Interface& k) {
+    Bytes e(kSize, 0);
+    for (const Korvane_IntE2ParmStru* p = k.pE2Params; p->lByteAnz > 0; ++p) {
+        // Numbers low byte first; the text kinds one value per character.
+        const bool number = p->lByteAnz == 1 || p->lByteAnz == 2 || p->lByteAnz == 4;
+        for (long i = 0; i < p->lByteAnz && p->lAddr + i < 255; ++i)
+            e[p->lAddr + i] = static_cast<unsigned char>((number ? *p->plValue >> (8 * i) : p->plValue[i]) & 0xFF);
+    }
+    return WithChecksum(e);
 }
 
 void FakeEepromDevice::SetEeprom(const Bytes& eeprom) {

@@ -11,6 +11,8 @@
 
 #include "FakeController.h"
 
+class Korvane_Interface;
+
 class FakeEepromDevice {
 public:
     static const size_t kSize = 256;
@@ -21,6 +23,8 @@ public:
     static unsigned char Checksum(const Bytes& eeprom);
     // Byte 255 := the checksum of the rest.
     static Bytes WithChecksum(Bytes eeprom);
+    // The EEPROM bytes of a protocol object's value image, checksum included.
+    static Bytes ImageBytes(const Korvane_Interface& k);
 
     // Sets all 256 bytes as given, checksum byte included.
     void SetEeprom(const Bytes& eeprom);

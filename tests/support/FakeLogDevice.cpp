@@ -91,11 +91,14 @@ FakeLogDevice::FakeLogDevice(FakeController& fc) : waterChange_(NoWaterChanges()
         if (!s.Ack()) return;
         Bytes which;
         if (!s.TakeData(1, &which)) return;
+        std::function<void(long)> after;
         {
             std::lock_guard<std::mutex> l(mu_);
             resets_.push_back(which[0]);
             if (which[0] == 0) records_.clear();
+            after = onReset_;
         }
+        if (after) after(which[0]);
         s.End();
     });
 }
@@ -173,6 +176,11 @@ Bytes FakeLogDevice::Reply(const std::vector<Bytes>& records, const Bytes& water
 Bytes FakeLogDevice::ReplyData() {
     std::lock_guard<std::mutex> l(mu_);
     return Reply(records_, waterChange_);
+}
+
+void FakeLogDevice::OnReset(std::function<void(long)> f) {
+    std::lock_guard<std::mutex> l(mu_);
+    onReset_ = std::move(f);
 }
 
 std::vector<long> FakeLogDevice::Resets() {

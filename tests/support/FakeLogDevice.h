@@ -3,6 +3,7 @@
 // makes records of every type from their fields.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -71,10 +72,14 @@ public:
     Bytes ReplyData();
     // Selectors of the resets received, in order.
     std::vector<long> Resets();
+    // Runs on the device's thread after each reset it took, with its selector
+    // (a status device that counts the records can follow it).
+    void OnReset(std::function<void(long)> f);
 
 private:
     std::mutex mu_;
     std::vector<Bytes> records_;
     Bytes waterChange_;
     std::vector<long> resets_;
+    std::function<void(long)> onReset_;
 };

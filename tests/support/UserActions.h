@@ -1,11 +1,19 @@
 // Window tests: what the user does to the controls, delivered as the toolkit
 // would deliver it.
 #pragma once
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 
 #include "Korvane-ControlFrm.h"
 #include "LayoutCheck.h"
+
+// The user clicks the button.
+inline void Click(wxButton* button) {
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
 
 // The user ticks or clears the box.
 inline void Click(wxCheckBox* box, bool ticked) {
