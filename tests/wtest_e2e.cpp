@@ -580,7 +580,8 @@ TEST_F(Evening, S10_SavesTheSettingsFile) {
     ASSERT_TRUE(wxFileExists(f->sProgIniFile));
     EXPECT_EQ(f->sProgIniFile, world->Docs(wxT("Korvane-Control.ini")));
     // The names went to the controller too, then the status was polled.
-    const std::string area(world->userArea.Area().begin(), world->userArea.Area().end());
+    const Bytes stored = world->userArea.Area();
+    const std::string area(stored.begin(), stored.end());
     const std::string text = cp1252::Encode(UserText(SocketCaptions(), LightCaptions()));
     char digits[8];
     std::snprintf(digits, sizeof digits, "%04zu", text.size());
