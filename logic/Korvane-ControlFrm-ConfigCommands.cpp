@@ -124,7 +124,7 @@ bool Korvane_ControlFrm::IsVersionOK() {
     const wxString version =
         cp1252::Decode(reinterpret_cast<const unsigned char*>(firmware), strnlen(firmware, 7));
     ReportMessage(wxString::Format(wxT("Die Firmware-Version: %s ist nicht kompatibel.."), version),
-                  wxT("IsVersionOK"), wxOK | wxICON_EXCLAMATION | wxSTAY_ON_TOP);
+                  wxT("IsVersionOK"), MSG_STYLE_EXCLAMATION);
     return false;
 }
 
@@ -135,7 +135,7 @@ void Korvane_ControlFrm::ReadE2Config() {
     // are brought up to date all the same.
     if (!pInterface->Korvane_ReadIntE2(WxComboBoxSetupPCInterfaceComPortWert->GetValue()))
         ReportMessage(wxT("Lesen der Konfiguration ist fehlgeschlagen.."), kE2Caption,
-                      wxOK | wxICON_EXCLAMATION | wxSTAY_ON_TOP);
+                      MSG_STYLE_EXCLAMATION);
     Load_UserData();
     ShowE2Werte();
     UpdateStatusRead(true);

@@ -10,7 +10,7 @@
 #include "platform/Reporter.h"
 
 namespace {
-const long kMsgStyleExcl = wxOK | wxICON_EXCLAMATION | wxSTAY_ON_TOP;
+const long kMsgStyleExcl = MSG_STYLE_EXCLAMATION;
 const wchar_t* const kWildcard = L"Konfig-Files (*.cfg;*.xml)|Korvane*.cfg;Korvane*.xml";
 const wchar_t* const kProposedName = L"Korvane+.xml";
 

@@ -12,7 +12,7 @@
 #include "platform/Reporter.h"
 
 namespace {
-const long kMsgStyleExcl = wxOK | wxICON_EXCLAMATION | wxSTAY_ON_TOP;
+const long kMsgStyleExcl = MSG_STYLE_EXCLAMATION;
 }
 
 bool Korvane_ControlFrm::SaveXMLConfig(wxString fileName, bool progSettings) {

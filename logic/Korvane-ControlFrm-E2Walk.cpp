@@ -254,7 +254,7 @@ bool Korvane_ControlFrm::SaveE2Werte() {
 
     if (save.refused) {
         ReportMessage(wxString::Format(L"Wert %s ist außerhalb des Bereichs..", save.refusedText),
-                      wxT("E2-Konfiguration"), wxOK | wxICON_EXCLAMATION | wxSTAY_ON_TOP);
+                      wxT("E2-Konfiguration"), MSG_STYLE_EXCLAMATION);
         return false;
     }
     save.Commit();

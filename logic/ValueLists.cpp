@@ -319,7 +319,7 @@ int Korvane_ControlFrm::Create_wxArrayTableNums(wxComboBox* combo, float fFrom, 
     }
     if (found < 0) {
         ReportMessage(wxString::FromUTF8("Anlegen einer neuen Tabelle ist nicht mehr möglich.."),
-                      wxT("ArrayTableNums"), wxOK | wxICON_ERROR | wxSTAY_ON_TOP);
+                      wxT("ArrayTableNums"), MSG_STYLE_ERROR);
         return -1;
     }
     NumTableBlock& slot = NumTables[found];
