@@ -356,6 +356,29 @@ TEST_F(ProgInitsTest, SavedTimeoutIsTheChosenOne) {
     EXPECT_TRUE(reporter->messages.empty());
 }
 
+// Characters 1 to 31 and 127 in the texts the writer is given: the next
+// start still reads the file, and what XML can carry comes back.
+TEST_F(ProgInitsTest, ControlCharactersLeaveALoadableFile) {
+    wxString controls;
+    for (int c = 1; c < 32; ++c) controls += wxUniChar(c);
+    controls += wxUniChar(127);
+    const wxString kept = wxString(wxT("\t\n\r")) + wxUniChar(127);
+    for (int i = 0; i < 12; ++i) frame->SwitchList[i].pLabel->SetLabelText(wxT("Dose") + controls);
+    for (int i = 0; i < 6; ++i) frame->StatusDimmerList[i].pGroupBox->SetLabelText(controls + wxT("Licht"));
+    SetComboText(frame->WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert, wxT("030") + controls);
+    frame->SaveProgInits();
+    EXPECT_TRUE(reporter->messages.empty());
+
+    states->Restore();
+    for (wxString& text : frame->sIniValues) text.clear();
+    frame->LoadProgInits();
+    frame->WxTimerMain->Stop();
+    EXPECT_TRUE(reporter->messages.empty());
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(frame->SwitchList[i].pGroupBox->GetLabelText(), wxT("Dose") + kept);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(frame->StatusDimmerList[i].pButton->GetLabelText(), kept + wxT("Licht"));
+    EXPECT_EQ(frame->WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert->GetValue(), wxT("030"));
+}
+
 TEST_F(ProgInitsTest, ClockSetFunctionOtherThanIgnoreCalibrationComesBackAsAuto) {
     wxComboBox* box = frame->WxComboBoxSetupPICKommunikationTimeSetFunction;
     ASSERT_GT(box->GetCount(), 2u);
