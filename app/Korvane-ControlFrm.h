@@ -351,8 +351,8 @@ public:
     void Save_UserData();
     void Load_UserData();
     // The names as the controller's user area keeps them: "S<i><name>|" for
-    // the twelve sockets, then "L<i><name>|" for the six lights; "|" cannot
-    // be kept in a name and is left out.
+    // the twelve sockets, then "L<i><name>|" for the six lights; "|" and
+    // control characters cannot be kept in a name and are left out.
     wxString UserDataText();
     // Sets the captions a user-area text holds, field by field in order.
     void TakeUserDataText(wxString text);

@@ -120,11 +120,39 @@ wxXmlNode* NewDocument(wxXmlDocument& doc, const wxString& rootName) {
     return root;
 }
 
+namespace {
+// XML 1.0 has no form for these, not even escaped: one of them in a file
+// makes the reader refuse all of it.
+bool XmlCanCarry(wxUniChar c) {
+    const wxUniChar::value_type v = c.GetValue();
+    return v == 0x9 || v == 0xA || v == 0xD || (v >= 0x20 && v <= 0xD7FF) || (v >= 0xE000 && v <= 0xFFFD) ||
+           (v >= 0x10000 && v <= 0x10FFFF);
+}
+
+wxString Carried(const wxString& text) {
+    wxString kept;
+    for (wxUniChar c : text)
+        if (XmlCanCarry(c)) kept += c;
+    return kept;
+}
+
+void LeaveOutWhatXmlCannotCarry(wxXmlNode* node) {
+    for (; node; node = node->GetNext()) {
+        for (wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) a->SetValue(Carried(a->GetValue()));
+        node->SetContent(Carried(node->GetContent()));
+        LeaveOutWhatXmlCannotCarry(node->GetChildren());
+    }
+}
+} // namespace
+
 std::string Serialize(const wxXmlDocument& doc) {
+    // Whatever text reached the document, the file written loads back.
+    wxXmlDocument carried(doc);
+    LeaveOutWhatXmlCannotCarry(carried.GetDocumentNode());
     wxMemoryOutputStream out;
     {
         wxLogNull quiet;
-        doc.Save(out, 2);
+        carried.Save(out, 2);
     }
     const wxStreamBuffer* buf = out.GetOutputStreamBuffer();
     return std::string(static_cast<const char*>(buf->GetBufferStart()), out.GetSize());

@@ -9,24 +9,48 @@
 
 #include "Korvane-Interface.h"
 #include "ModalDialogs.h"
+#include "platform/Cp1252.h"
+#include "platform/Reporter.h"
 
 namespace {
 // The field separator of the user-area text.
 const wxChar kSeparator = wxT('|');
 
-// The name the user entered, or false on Cancel. A separator in it would
-// split the name in two when the user area is read back.
-bool AskName(wxWindow* parent, const wxString& message, const wxString& title, const wxString& proposed,
-             wxString* name) {
-    wxTextEntryDialog dialog(parent, message, title, proposed, wxOK | wxCANCEL | wxCENTRE, wxDefaultPosition);
-    if (GetModalDialogs().ShowTextEntry(dialog, name) != wxID_OK) return false;
-    name->Replace(wxString(kSeparator), wxEmptyString);
-    return true;
+// The name without what a name cannot hold: a separator would split it in two
+// when the user area is read back, and a control character would leave a
+// settings file the next start refuses.
+wxString Storable(const wxString& name) {
+    wxString kept;
+    for (wxUniChar c : name) {
+        const wxUniChar::value_type v = c.GetValue();
+        if (c == kSeparator || v < 0x20 || (v >= 0x7F && v <= 0x9F)) continue;
+        kept += c;
+    }
+    return kept;
 }
 
-wxString Field(const wxChar* prefix, long index, wxString name) {
-    name.Replace(wxString(kSeparator), wxEmptyString);
-    return wxString::Format(wxT("%s%li"), prefix, index) + name + kSeparator;
+// The name the user entered, or false on Cancel. A character the controller's
+// code page lacks would come back from the user area as "?": the user is told
+// and the name offered again.
+bool AskName(wxWindow* parent, const wxString& message, const wxString& title, const wxString& proposed,
+             wxString* name) {
+    wxString offer = proposed;
+    for (;;) {
+        wxTextEntryDialog dialog(parent, message, title, offer, wxOK | wxCANCEL | wxCENTRE, wxDefaultPosition);
+        if (GetModalDialogs().ShowTextEntry(dialog, name) != wxID_OK) return false;
+        *name = Storable(*name);
+        const size_t at = cp1252::FirstUnheld(*name);
+        if (at == wxString::npos) return true;
+        const wxUniChar c = (*name)[at];
+        ReportMessage(wxString::Format(wxT("Das Zeichen \"%s\" (U+%04X) kann der Korvane nicht speichern.."),
+                                       wxString(c), static_cast<unsigned>(c.GetValue())),
+                      title, MSG_STYLE_EXCLAMATION);
+        offer = *name;
+    }
+}
+
+wxString Field(const wxChar* prefix, long index, const wxString& name) {
+    return wxString::Format(wxT("%s%li"), prefix, index) + Storable(name) + kSeparator;
 }
 
 // The next field of the text, taken off it; without a separator the whole
@@ -42,7 +66,7 @@ wxString NextField(wxString& text) {
 // The field's name without its own prefix; empty: no name given.
 wxString NameIn(wxString field, const wxChar* prefix, long index) {
     field.Replace(wxString::Format(wxT("%s%li"), prefix, index), wxEmptyString, false);
-    return field;
+    return Storable(field);
 }
 } // namespace
 

@@ -126,9 +126,10 @@ void Korvane_ControlFrm::SaveProgInits() {
         wxString text;
         switch (row->form) {
         case Form::Timeout:
-            // What the port used last, raised by failures or not.
-            text = wxString::Format(wxT("%li"), pInterface->plComTimeOut ? *pInterface->plComTimeOut
-                                                                         : pInterface->lComTimeOut);
+            // The timeout the next exchange opens the port with: the box's
+            // choice, or what failures raised it to. The port itself still
+            // holds the one it last opened with.
+            text = wxString::Format(wxT("%li"), pInterface->lComTimeOut);
             break;
         case Form::Check:
             text = TrueFalse((this->*row->check)->GetValue());

@@ -8,6 +8,10 @@ const wchar_t kHigh[32] = {
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+bool ByteOf(wxUniChar ch, unsigned char* b) {
+    return ch.GetValue() <= 0xFFFF && FromUnicode(static_cast<wchar_t>(ch.GetValue()), b);
+}
 }
 
 wchar_t ToUnicode(unsigned char b) {
@@ -45,12 +49,17 @@ std::string Encode(const wxString& text) {
     out.reserve(text.length());
     for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
         unsigned char b;
-        wxUniChar ch = *it;
-        if (ch.GetValue() <= 0xFFFF && FromUnicode(static_cast<wchar_t>(ch.GetValue()), &b))
-            out += static_cast<char>(b);
-        else
-            out += '?';
+        out += ByteOf(*it, &b) ? static_cast<char>(b) : '?';
     }
     return out;
+}
+
+size_t FirstUnheld(const wxString& text) {
+    size_t at = 0;
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it, ++at) {
+        unsigned char b;
+        if (!ByteOf(*it, &b)) return at;
+    }
+    return wxString::npos;
 }
 }

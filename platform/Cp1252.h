@@ -15,4 +15,7 @@ wxString Decode(const unsigned char* bytes, size_t n);
 wxString Decode(const std::string& bytes);
 // Characters cp1252 cannot hold become '?'.
 std::string Encode(const wxString& text);
+// The position of the first character cp1252 cannot hold; wxString::npos
+// when it holds them all.
+size_t FirstUnheld(const wxString& text);
 }

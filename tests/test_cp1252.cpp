@@ -41,3 +41,10 @@ TEST(Cp1252, CharactersOutsideBecomeOneQuestionMark) {
     EXPECT_EQ(cp1252::Encode(wxString::FromUTF8("a\xe2\x82\xac\xe2\x88\x9e\xf0\x9f\x90\x9fz")),
               std::string("a\x80??z"));
 }
+
+TEST(Cp1252, FirstCharacterItCannotHold) {
+    EXPECT_EQ(cp1252::FirstUnheld(wxString::FromUTF8("Gr\xc3\xbcn 5\xe2\x82\xac")), wxString::npos);
+    EXPECT_EQ(cp1252::FirstUnheld(wxString()), wxString::npos);
+    EXPECT_EQ(cp1252::FirstUnheld(wxString::FromUTF8("a\xe2\x82\xac\xce\xa9\xe2\x86\x92")), 2u);
+    EXPECT_EQ(cp1252::FirstUnheld(wxString::FromUTF8("ab\xf0\x9f\x90\x9f")), 2u);
+}

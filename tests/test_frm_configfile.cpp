@@ -161,6 +161,43 @@ TEST(ConfigXml, RoundTripKeepsEveryValueInRange) {
     }
 }
 
+// Characters 1 to 31 and 127 through the writer: the file still loads, and
+// what XML can carry (tab, line feed, carriage return, DEL) comes back.
+TEST(ConfigXml, ControlCharactersLeaveALoadableFile) {
+    std::string controls;
+    for (int c = 1; c < 32; ++c) controls += static_cast<char>(c);
+    controls += '\x7f';
+
+    // Through the ident, the text that comes from the controller.
+    for (size_t at = 0; at < controls.size(); at += 12) {
+        Korvane_Interface k;
+        SetIdent(k, controls.substr(at, 12));
+        long image[E2_IMAGE_ANZ];
+        ASSERT_TRUE(ReadXml(k, WriteXml(k), image)) << "from " << at;
+        ExpectSameImage(k, image, "ident from " + std::to_string(at));
+    }
+
+    // Through every other text of an element.
+    long values[2] = {'A', 'B'};
+    Korvane_IntE2ParmStru p = Param(E2TYPE_TEXT, 2, values);
+    const wxString text = wxT("a") + cp1252::Decode(controls) + wxT("b");
+    p.sText = text;
+    p.sRemark = text;
+    wxXmlDocument doc;
+    configfile::NewDocument(doc, configfile::ConfigRootName())->AddChild(configfile::CreateParamNode(p));
+    TempDir dir;
+    const wxString file = dir.File(wxT("c.xml"));
+    ASSERT_TRUE(configfile::WriteFileAtomic(file, configfile::Serialize(doc)));
+    wxXmlDocument back;
+    ASSERT_TRUE(configfile::LoadDocument(back, file));
+    const wxXmlNode* node = configfile::FindElement(back.GetRoot(), wxT("E2_TEST"), false);
+    ASSERT_TRUE(node);
+    const wxString kept = wxT("a\t\n\r\x7f" "b");
+    EXPECT_EQ(node->GetAttribute(wxT("Beschreibung")), kept);
+    EXPECT_EQ(node->GetAttribute(wxT("Bemerkung")), kept);
+    EXPECT_EQ(node->GetAttribute(wxT("Wert")), wxT("AB"));
+}
+
 TEST(ConfigXml, OtherKindsRoundTripThroughTheirText) {
     // Kinds the table does not use, each written and parsed back.
     struct Case {

@@ -33,8 +33,9 @@ using Frm = Korvane_ControlFrm;
 const int kHwWithUserArea = 0x2F;
 const int kHwWithout = 0x2E;
 
-// Answers every text entry with a fixed result and text, and notes how the
-// dialog was set up.
+// Answers every text entry with a fixed result and text, or with the next
+// of a row of answers while there are any, and notes how the dialog was set
+// up.
 class AnsweringDialogs : public ModalDialogs {
 public:
     AnsweringDialogs() { SetModalDialogs(this); }
@@ -46,13 +47,23 @@ public:
             if (auto* text = dynamic_cast<wxStaticText*>(w)) message += text->GetLabel();
         title = dialog.GetTitle();
         proposed = dialog.GetValue();
-        if (value) *value = answer;
-        return result;
+        offered.push_back(proposed);
+        int r = result;
+        wxString text = answer;
+        if (!answers.empty()) {
+            r = answers.front().first;
+            text = answers.front().second;
+            answers.erase(answers.begin());
+        }
+        if (value) *value = text;
+        return r;
     }
     int result = wxID_OK;
     wxString answer;
+    std::vector<std::pair<int, wxString>> answers;
     int shown = 0;
     wxString message, title, proposed;
+    std::vector<wxString> offered;
 };
 
 // The text the fake's user area holds: four length digits, then the bytes.
@@ -119,6 +130,8 @@ protected:
         reporter->messages.clear();
         dialogs->result = wxID_OK;
         dialogs->answer.clear();
+        dialogs->answers.clear();
+        dialogs->offered.clear();
         if (wxFileExists(frame->sProgIniFile)) wxRemoveFile(frame->sProgIniFile);
     }
     void TearDown() override {
@@ -288,6 +301,82 @@ TEST_F(NamesTest, RenameDialogs) {
     EXPECT_NE(frame->UserDataText().Find(wxT("|S3|S4")), wxNOT_FOUND);
     // A rename talks to no one.
     EXPECT_TRUE(fake->Received().empty());
+}
+
+// Control characters never reach a caption, from the dialog or from the
+// user area, so the settings file holds none and the next start reads it.
+TEST_F(NamesTest, ControlCharactersAreLeftOutOfNames) {
+    wxString controls;
+    for (int c = 1; c < 32; ++c) controls += wxUniChar(c);
+    controls += wxUniChar(127);
+    controls += wxUniChar(0x85);
+    FirstReadTick();
+    RenameSocket(2, wxT("Pu") + controls + wxT("mpe"));
+    RenameLight(1, controls + wxT("Blau"));
+    EXPECT_EQ(SocketButton(2), wxT("Pumpe"));
+    EXPECT_EQ(SocketBox(2), wxT("Pumpe"));
+    EXPECT_EQ(LightButton(1), wxT("Blau"));
+    EXPECT_EQ(LightBox(1), wxT("Blau"));
+
+    std::string stored = "S0Fil";
+    for (int c = 1; c < 32; ++c) stored += static_cast<char>(c);
+    stored += "\x7f\x81ter|S1\x1b\x7f|";
+    area->SetStored(stored);
+    FirstReadTick();
+    EXPECT_EQ(SocketButton(0), wxT("Filter"));
+    EXPECT_EQ(SocketBox(0), wxT("Filter"));
+    EXPECT_EQ(SocketButton(1), wxT("Steckdose2")); // nothing left: no name
+
+    SaveIniFile();
+    states->Restore();
+    ASSERT_TRUE(frame->LoadXMLConfig(frame->sProgIniFile));
+    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_EQ(SocketButton(0), wxT("Filter"));
+    EXPECT_EQ(SocketButton(2), wxT("Pumpe"));
+    EXPECT_EQ(LightBox(1), wxT("Blau"));
+}
+
+// A name the controller would keep as "?" is not taken: the dialog says
+// which character cannot be stored and offers the name again.
+TEST_F(NamesTest, NamesTheControllerCannotHoldAreOfferedAgain) {
+    FirstReadTick();
+    const wxString omega = wxString::FromUTF8("\xce\xa9-Pumpe");
+    dialogs->answers = {{wxID_OK, omega}, {wxID_OK, wxT("O-Pumpe")}};
+    Press(frame->SwitchList[6].pButton);
+    EXPECT_EQ(dialogs->offered, (std::vector<wxString>{wxT("Steckdose3"), omega}));
+    ASSERT_EQ(reporter->messages.size(), 1u);
+    EXPECT_EQ(reporter->messages[0].text,
+              wxString::FromUTF8("Das Zeichen \"\xce\xa9\" (U+03A9) kann der Korvane nicht speichern.."));
+    EXPECT_EQ(reporter->messages[0].caption, wxT("Steckdosen-Name"));
+    EXPECT_EQ(reporter->messages[0].style, MSG_STYLE_EXCLAMATION);
+    EXPECT_EQ(SocketButton(6), wxT("O-Pumpe"));
+    EXPECT_EQ(SocketBox(6), wxT("O-Pumpe"));
+
+    // Cancel on the second offer keeps the old name.
+    reporter->messages.clear();
+    dialogs->offered.clear();
+    const wxString arrow = wxString::FromUTF8("Links\xe2\x86\x92Rechts");
+    dialogs->answers = {{wxID_OK, arrow}, {wxID_CANCEL, arrow}};
+    Press(frame->StatusDimmerList[2].pButton);
+    EXPECT_EQ(dialogs->offered, (std::vector<wxString>{wxT("Licht3"), arrow}));
+    ASSERT_EQ(reporter->messages.size(), 1u);
+    EXPECT_EQ(reporter->messages[0].text,
+              wxString::FromUTF8("Das Zeichen \"\xe2\x86\x92\" (U+2192) kann der Korvane nicht speichern.."));
+    EXPECT_EQ(reporter->messages[0].caption, wxT("Licht-Name"));
+    EXPECT_EQ(LightButton(2), wxT("Licht3"));
+    EXPECT_EQ(LightBox(2), wxT("Licht3"));
+
+    // The euro sign is in the controller's code page.
+    reporter->messages.clear();
+    dialogs->offered.clear();
+    RenameLight(0, wxString::FromUTF8("5\xe2\x82\xac-Lampe"));
+    EXPECT_EQ(dialogs->offered.size(), 1u);
+    EXPECT_TRUE(reporter->messages.empty());
+    SaveIniFile();
+    EXPECT_TRUE(reporter->messages.empty());
+    const std::string text = StoredText(*area);
+    EXPECT_NE(text.find("S6O-Pumpe|"), std::string::npos) << text;
+    EXPECT_NE(text.find("L05\x80-Lampe|L1Licht2|L2Licht3|"), std::string::npos) << text;
 }
 
 TEST_F(NamesTest, UserDataTextOfTheStartCaptions) {

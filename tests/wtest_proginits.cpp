@@ -27,6 +27,7 @@
 #include "PollWorld.h"
 #include "RecordingDesktop.h"
 #include "RecordingReporter.h"
+#include "UserActions.h"
 
 namespace {
 using Frm = Korvane_ControlFrm;
@@ -179,7 +180,7 @@ TEST_F(ProgInitsTest, RoundTripOfTheNineSettingsAndTheCaptions) {
     const Controls set = {20, wxT("020"), true, true, wxT("17"), wxT("030"), true, true, wxT("Ign.Calibrate"),
                           true};
     Put(frame, set);
-    *frame->pInterface->plComTimeOut = 35; // the port's timeout counts, not the box
+    *frame->pInterface->plComTimeOut = 35; // what the port used last does not count
     std::vector<wxString> captions;
     for (int i = 0; i < 18; ++i) captions.push_back(wxString::Format(L"Näme %d & <\"x\">", i));
     for (int i = 0; i < 12; ++i) frame->SwitchList[i].pLabel->SetLabelText(captions[i]);
@@ -207,10 +208,7 @@ TEST_F(ProgInitsTest, RoundTripOfTheNineSettingsAndTheCaptions) {
     desktop->Reset();
     frame->LoadProgInits();
     frame->WxTimerMain->Stop();
-    Controls expected = set;
-    expected.timeout = 35;
-    expected.timeoutBox = wxT("035");
-    EXPECT_EQ(Seen(frame), expected);
+    EXPECT_EQ(Seen(frame), set);
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(frame->SwitchList[i].pLabel->GetLabelText(), captions[i]);
         EXPECT_EQ(frame->SwitchList[i].pGroupBox->GetLabelText(), captions[i]);
@@ -320,6 +318,65 @@ TEST_F(ProgInitsTest, CaptionElements) {
     EXPECT_EQ(frame->StatusDimmerList[3].pButton->GetLabelText(), wxT("Licht4"));
     EXPECT_EQ(frame->StatusDimmerList[4].pButton->GetLabelText(), wxT(""));
     EXPECT_EQ(frame->StatusDimmerList[4].pGroupBox->GetLabelText(), wxT(""));
+}
+
+// The timeout stored is the one the next exchange will use: the user's choice
+// in the box, raised to its floor, whatever the port last opened with.
+TEST_F(ProgInitsTest, SavedTimeoutIsTheChosenOne) {
+    wxComboBox* box = frame->WxComboBoxSetupPICKommunikationCfgCommTimerOutWert;
+    const struct {
+        const char* what;
+        long portUsed;
+        const wxChar* chosen;
+        const wxChar* stored;
+        long restartTimeout;
+        const wxChar* restartBox;
+    } cases[] = {
+        {"no port opened since start", 750, wxT("050"), wxT("50"), 50, wxT("050")},
+        {"the port last used the choice before", 50, wxT("100"), wxT("100"), 100, wxT("100")},
+        {"below the box's floor", 100, wxT("000"), wxT("5"), 5, wxT("005")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        states->Restore();
+        *frame->pInterface->plComTimeOut = c.portUsed;
+        const int at = box->FindString(c.chosen, true);
+        ASSERT_NE(at, wxNOT_FOUND);
+        Choose(box, at);
+        frame->SaveProgInits();
+        EXPECT_EQ(Text(0), c.stored);
+
+        states->Restore();
+        for (wxString& text : frame->sIniValues) text.clear();
+        frame->LoadProgInits();
+        frame->WxTimerMain->Stop();
+        EXPECT_EQ(frame->pInterface->lComTimeOut, c.restartTimeout);
+        EXPECT_EQ(box->GetValue(), c.restartBox);
+    }
+    EXPECT_TRUE(reporter->messages.empty());
+}
+
+// Characters 1 to 31 and 127 in the texts the writer is given: the next
+// start still reads the file, and what XML can carry comes back.
+TEST_F(ProgInitsTest, ControlCharactersLeaveALoadableFile) {
+    wxString controls;
+    for (int c = 1; c < 32; ++c) controls += wxUniChar(c);
+    controls += wxUniChar(127);
+    const wxString kept = wxString(wxT("\t\n\r")) + wxUniChar(127);
+    for (int i = 0; i < 12; ++i) frame->SwitchList[i].pLabel->SetLabelText(wxT("Dose") + controls);
+    for (int i = 0; i < 6; ++i) frame->StatusDimmerList[i].pGroupBox->SetLabelText(controls + wxT("Licht"));
+    SetComboText(frame->WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert, wxT("030") + controls);
+    frame->SaveProgInits();
+    EXPECT_TRUE(reporter->messages.empty());
+
+    states->Restore();
+    for (wxString& text : frame->sIniValues) text.clear();
+    frame->LoadProgInits();
+    frame->WxTimerMain->Stop();
+    EXPECT_TRUE(reporter->messages.empty());
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(frame->SwitchList[i].pGroupBox->GetLabelText(), wxT("Dose") + kept);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(frame->StatusDimmerList[i].pButton->GetLabelText(), kept + wxT("Licht"));
+    EXPECT_EQ(frame->WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert->GetValue(), wxT("030"));
 }
 
 TEST_F(ProgInitsTest, ClockSetFunctionOtherThanIgnoreCalibrationComesBackAsAuto) {
