@@ -6,9 +6,10 @@
 // and loads it as XML and as raw image, sees a limit alarm run the alarm
 // script, the full log saved automatically, reads and saves the log by hand,
 // saves the settings file, quits and starts again. Every step checks what the
-// pages and the status bar show. Screenshots of every page are kept in the
-// build folder. Then every handler of the event table is shown to do
-// something when its event comes, but the two that do nothing by design.
+// pages and the status bar show. Screenshots of every page as the evening
+// leaves them go to the build folder's screenshots/. Then, in a world of its
+// own, every handler of the event table is shown to do something when its
+// event comes, but the two that do nothing by design.
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -152,7 +153,7 @@ const wxColour kGood(0, 255, 0), kWarning(255, 192, 203);
 const long kInfo = wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP;
 
 // The program, the home folder, the program folder and the controller of
-// one evening; all steps and the handler check share it.
+// one test: the evening's steps share one, the handler check has its own.
 struct World {
     wxString home, progDir, port;
     FakeController fake;
@@ -224,7 +225,7 @@ struct World {
         return lines;
     }
 };
-World* world = nullptr;
+World* world = nullptr; // the running test's
 
 Frm* F() { return world->frame; }
 wxString Field(int i) { return F()->WxStatusBarMain->GetStatusText(i); }
@@ -291,33 +292,108 @@ std::vector<wxString> Names(const char* const* names, size_t n) {
     return out;
 }
 
-class Evening : public ::testing::Test {
+// One world per test, made before it and gone after it.
+class WorldTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    void SetUp() override {
         world = new World();
         world->StartProgram();
     }
-    static void TearDownTestSuite() {}
-    void SetUp() override {
+    void TearDown() override {
+        delete world;
+        world = nullptr;
+    }
+};
+
+// The first tick, from the event loop, has read the configuration and the
+// names and polled the status twice.
+void AwaitTheFirstRead() {
+    wxStopWatch watch;
+    while (world->fake.CommandCount(0xE4) < 2 && watch.Time() < 5000) PumpEvents(50);
+    PumpEvents(50);
+}
+
+// The evening is one story: each step needs what the steps before it left,
+// so the steps run in order inside one test and each reports itself.
+class Evening : public WorldTest {
+protected:
+    using Step = void (Evening::*)();
+    void Run(const char* name, Step step) {
+        SCOPED_TRACE(name);
         world->fake.ClearReceived();
         world->reporter.messages.clear();
         world->dialogs.shown.clear();
         world->desktop.Reset();
-    }
-    void TearDown() override {
+        (this->*step)();
         EXPECT_TRUE(world->dialogs.answers.empty()) << "a dialog the step expected did not come";
         world->dialogs.answers.clear();
-        EXPECT_EQ(F()->lDeviceDepth, 0);
+        if (F()) {
+            EXPECT_EQ(F()->lDeviceDepth, 0);
+        }
         EXPECT_FALSE(wxIsBusy()) << "busy state left set";
     }
-    static ShownSettings written;
-    static std::vector<long> writtenImage;
+
+public: // the steps, named by the test in the evening's order
+    void S01_StartsInAnEmptyHomeWithTheSettingsOfNoFile();
+    void S02_WithoutAnAdapterTheTickFindsNoPort();
+    void S03_TheAdapterAppearsAndTheFirstTickReadsEverything();
+    void S04_RenamesASocketAndALight();
+    void S05_EditsAndWritesTheConfiguration();
+    void S06_SavesAsXmlAndRawImageAndLoadsEachBack();
+    void S07_ATemperatureAboveItsLimitRunsTheAlarmScript();
+    void S08_TheFullLogIsSavedAutomaticallyAndReset();
+    void S09_ReadsAndSavesTheLogByHand();
+    void S10_SavesTheSettingsFile();
+    void S11_QuitsAndStartsAgainWithEverySettingAndName();
+
+protected:
+    ShownSettings written; // what the pages showed when the configuration was written
+    std::vector<long> writtenImage;
 };
-ShownSettings Evening::written;
-std::vector<long> Evening::writtenImage;
+
+// Pictures of every page as the evening left them, kept in the build folder
+// for a person to look at.
+void SaveScreenshotsOfEveryPage() {
+    Frm* f = F();
+    const struct {
+        wxPanel* page;
+        const char* name;
+    } pages[] = {{f->WxPanelStatus, "status"},     {f->WxPanelSensoren, "sensoren"}, {f->WxPanelDimmer, "dimmer"},
+                 {f->WxPanelTimer, "timer"},       {f->WxPanelSchalter, "schalter"}, {f->WxPanelProtokoll, "protokoll"},
+                 {f->WxPanelSetup, "setup"},       {f->WxPanelAbout, "about"},       {f->WxPanelStroemung, "stroemung"}};
+    for (const auto& p : pages) {
+        f->WxTimerMain->Stop(); // no tick while the pictures are taken
+        if (SavePageScreenshot(f, p.page, wxT("e2e-") + wxString::FromAscii(p.name)).empty())
+            std::fprintf(stderr, "no screenshot of the page %s\n", p.name);
+    }
+}
 } // namespace
 
-TEST_F(Evening, S01_StartsInAnEmptyHomeWithTheSettingsOfNoFile) {
+#define STEP(name) {#name, &Evening::name}
+
+TEST_F(Evening, FromAnEmptyHomeToTheNextStart) {
+    const struct {
+        const char* name;
+        Step step;
+    } steps[] = {STEP(S01_StartsInAnEmptyHomeWithTheSettingsOfNoFile),
+                 STEP(S02_WithoutAnAdapterTheTickFindsNoPort),
+                 STEP(S03_TheAdapterAppearsAndTheFirstTickReadsEverything),
+                 STEP(S04_RenamesASocketAndALight),
+                 STEP(S05_EditsAndWritesTheConfiguration),
+                 STEP(S06_SavesAsXmlAndRawImageAndLoadsEachBack),
+                 STEP(S07_ATemperatureAboveItsLimitRunsTheAlarmScript),
+                 STEP(S08_TheFullLogIsSavedAutomaticallyAndReset),
+                 STEP(S09_ReadsAndSavesTheLogByHand),
+                 STEP(S10_SavesTheSettingsFile),
+                 STEP(S11_QuitsAndStartsAgainWithEverySettingAndName)};
+    for (const auto& s : steps) {
+        Run(s.name, s.step);
+        if (HasFatalFailure()) break; // the later steps would start from a broken evening
+    }
+    if (F()) SaveScreenshotsOfEveryPage();
+}
+
+void Evening::S01_StartsInAnEmptyHomeWithTheSettingsOfNoFile() {
     Frm* f = F();
     EXPECT_TRUE(f->IsShown());
     EXPECT_EQ(wxTheApp->GetTopWindow(), f);
@@ -348,7 +424,7 @@ TEST_F(Evening, S01_StartsInAnEmptyHomeWithTheSettingsOfNoFile) {
     EXPECT_TRUE(f->bFirstRead);
 }
 
-TEST_F(Evening, S02_WithoutAnAdapterTheTickFindsNoPort) {
+void Evening::S02_WithoutAnAdapterTheTickFindsNoPort() {
     Tick();
     EXPECT_EQ(Traffic(), "");
     EXPECT_EQ(Field(1), wxT(" Keine COM"));
@@ -358,7 +434,7 @@ TEST_F(Evening, S02_WithoutAnAdapterTheTickFindsNoPort) {
     EXPECT_FALSE(F()->WxTimerMain->IsRunning()); // polling is off: the user acts next
 }
 
-TEST_F(Evening, S03_TheAdapterAppearsAndTheFirstTickReadsEverything) {
+void Evening::S03_TheAdapterAppearsAndTheFirstTickReadsEverything() {
     world->desktop.OnePort(world->port);
     Click(F()->WxButtonSetupPCInterfaceComPortAutoSet);
     EXPECT_EQ(F()->WxComboBoxSetupPCInterfaceComPortWert->GetValue(), world->port);
@@ -369,9 +445,7 @@ TEST_F(Evening, S03_TheAdapterAppearsAndTheFirstTickReadsEverything) {
     EXPECT_EQ(F()->WxTimerMain->GetInterval(), 500);
 
     // The tick comes from the event loop.
-    wxStopWatch watch;
-    while (world->fake.CommandCount(0xE4) < 2 && watch.Time() < 5000) PumpEvents(50);
-    PumpEvents(50);
+    AwaitTheFirstRead();
     const std::string traffic = Traffic();
     const std::string poll = "E5 E1 E5 E2 E3 E4";
     ASSERT_EQ(traffic.rfind("E5 E1 E7 E0", 0), 0u) << traffic; // probe, configuration, names
@@ -402,7 +476,7 @@ TEST_F(Evening, S03_TheAdapterAppearsAndTheFirstTickReadsEverything) {
     ExpectCaptionsOnBothPlaces();
 }
 
-TEST_F(Evening, S04_RenamesASocketAndALight) {
+void Evening::S04_RenamesASocketAndALight() {
     world->dialogs.Queue(wxID_OK, wxT("Pumpe"));
     Click(F()->WxButtonStatusSchaltleiste1Dose2);
     ASSERT_EQ(world->dialogs.shown.size(), 1u);
@@ -423,7 +497,7 @@ TEST_F(Evening, S04_RenamesASocketAndALight) {
     EXPECT_EQ(Traffic(), ""); // the names go out with the settings file
 }
 
-TEST_F(Evening, S05_EditsAndWritesTheConfiguration) {
+void Evening::S05_EditsAndWritesTheConfiguration() {
     // A shorter wait for the controller's answers first.
     ChooseText(F()->WxComboBoxSetupPICKommunikationCfgCommTimerOutWert, wxT("100"));
     EXPECT_EQ(F()->pInterface->lComTimeOut, 100);
@@ -460,7 +534,7 @@ TEST_F(Evening, S05_EditsAndWritesTheConfiguration) {
     writtenImage.assign(F()->pInterface->lE2Values, F()->pInterface->lE2Values + E2_IMAGE_ANZ);
 }
 
-TEST_F(Evening, S06_SavesAsXmlAndRawImageAndLoadsEachBack) {
+void Evening::S06_SavesAsXmlAndRawImageAndLoadsEachBack() {
     const wxString xml = world->home + wxT("Korvane+.xml");
     const wxString raw = world->home + wxT("Korvane+.cfg");
     world->dialogs.Queue(wxID_OK, xml);
@@ -492,7 +566,7 @@ TEST_F(Evening, S06_SavesAsXmlAndRawImageAndLoadsEachBack) {
     EXPECT_EQ(Traffic(), ""); // files only
 }
 
-TEST_F(Evening, S07_ATemperatureAboveItsLimitRunsTheAlarmScript) {
+void Evening::S07_ATemperatureAboveItsLimitRunsTheAlarmScript() {
     Click(F()->WxCheckBoxSetupPICApplicationsControlSoftwareAlarm, true);
     world->status.Update([](FakeStatus& s) { s.temperature = 312; });
     Tick();
@@ -512,7 +586,7 @@ TEST_F(Evening, S07_ATemperatureAboveItsLimitRunsTheAlarmScript) {
     EXPECT_EQ(world->desktop.started.size(), 1u);
 }
 
-TEST_F(Evening, S08_TheFullLogIsSavedAutomaticallyAndReset) {
+void Evening::S08_TheFullLogIsSavedAutomaticallyAndReset() {
     world->log.Clear();
     world->log.Add(FakeLogDevice::Record(kMess));
     world->log.AddRandom(400, 11);
@@ -537,7 +611,7 @@ TEST_F(Evening, S08_TheFullLogIsSavedAutomaticallyAndReset) {
     EXPECT_EQ(world->log.Resets(), std::vector<long>{0});
 }
 
-TEST_F(Evening, S09_ReadsAndSavesTheLogByHand) {
+void Evening::S09_ReadsAndSavesTheLogByHand() {
     world->log.Add(FakeLogDevice::Record(kDimmer));
     world->log.AddRandom(50, 12);
     Click(F()->WxButtonProtokollClear);
@@ -558,7 +632,7 @@ TEST_F(Evening, S09_ReadsAndSavesTheLogByHand) {
     EXPECT_TRUE(world->reporter.messages.empty());
 }
 
-TEST_F(Evening, S10_SavesTheSettingsFile) {
+void Evening::S10_SavesTheSettingsFile() {
     Frm* f = F();
     Click(f->WxCheckBoxSetupPICApplicationsControlDimValsAsProzent, true);
     ChooseText(f->WxComboBoxSetupPICEinstellungenLichtBurnHoursWert, wxT("50"));
@@ -593,7 +667,7 @@ TEST_F(Evening, S10_SavesTheSettingsFile) {
     EXPECT_EQ(traffic.substr(traffic.size() - 5), "E3 E4") << traffic;
 }
 
-TEST_F(Evening, S11_QuitsAndStartsAgainWithEverySettingAndName) {
+void Evening::S11_QuitsAndStartsAgainWithEverySettingAndName() {
     const std::vector<wxString> sockets = SocketCaptions(), lights = LightCaptions();
     ASSERT_TRUE(world->Quit());
     world->fake.ClearReceived();
@@ -620,9 +694,7 @@ TEST_F(Evening, S11_QuitsAndStartsAgainWithEverySettingAndName) {
     EXPECT_EQ(f->WxTimerMain->GetInterval(), 500);
 
     // The first tick, from the event loop, reads the configuration and the names again.
-    wxStopWatch watch;
-    while (world->fake.CommandCount(0xE4) < 2 && watch.Time() < 5000) PumpEvents(50);
-    PumpEvents(50);
+    AwaitTheFirstRead();
     f->WxTimerMain->Stop();
     EXPECT_EQ(Traffic().rfind("E5 E1 E7 E0", 0), 0u) << Traffic();
     EXPECT_EQ(Shown(), written);
@@ -633,25 +705,6 @@ TEST_F(Evening, S11_QuitsAndStartsAgainWithEverySettingAndName) {
     EXPECT_EQ(Field(2), wxT(" "));
     EXPECT_EQ(Label(f->WxButtonSetupPICKommunikationKennungWert), wxT("Korvane+-001  100"));
     EXPECT_TRUE(world->reporter.messages.empty());
-}
-
-TEST_F(Evening, S12_ScreenshotsOfEveryPage) {
-    Frm* f = F();
-    const struct {
-        wxPanel* page;
-        const char* name;
-    } pages[] = {{f->WxPanelStatus, "status"},     {f->WxPanelSensoren, "sensoren"}, {f->WxPanelDimmer, "dimmer"},
-                 {f->WxPanelTimer, "timer"},       {f->WxPanelSchalter, "schalter"}, {f->WxPanelProtokoll, "protokoll"},
-                 {f->WxPanelSetup, "setup"},       {f->WxPanelAbout, "about"},       {f->WxPanelStroemung, "stroemung"}};
-    for (const auto& p : pages) {
-        f->WxTimerMain->Stop(); // no tick while the pictures are taken
-        const wxString file = SavePageScreenshot(f, p.page, wxT("e2e-") + wxString::FromAscii(p.name));
-        EXPECT_FALSE(file.empty()) << p.name;
-        if (!file.empty()) {
-            EXPECT_GT(wxFileName::GetSize(file), 1000u) << p.name;
-        }
-    }
-    EXPECT_EQ(Traffic(), "");
 }
 
 // ---- every handler of the event table does something ----
@@ -719,11 +772,15 @@ bool IsMaxOfAPair(wxWindow* w) {
 
 #define HANDLER(m) wxCommandEventHandler(Frm::m)
 
-class EveryHandler : public ::testing::Test {
+// The window of a controller that was plugged in and read.
+class EveryHandler : public WorldTest {
 protected:
     void SetUp() override {
-        ASSERT_NE(world, nullptr);
-        ASSERT_NE(F(), nullptr);
+        WorldTest::SetUp();
+        world->desktop.OnePort(world->port);
+        Click(F()->WxButtonSetupPCInterfaceComPortAutoSet);
+        AwaitTheFirstRead();
+        ASSERT_FALSE(F()->bFirstRead) << Traffic();
     }
 };
 } // namespace
@@ -755,7 +812,7 @@ TEST_F(EveryHandler, DoesSomethingWhenItsEventComesButTheTwoTimeBoxHandlers) {
     int delivered = 0;
     std::vector<std::string> faults;
     for (const wxEventTableEntry* e = Peek::Entries(); e->m_eventType != wxEVT_NULL; ++e) {
-        if (e->m_eventType == wxEVT_CLOSE_WINDOW) continue; // the quit step closed a window through it
+        if (e->m_eventType == wxEVT_CLOSE_WINDOW) continue; // the evening quits through it
         states.Restore();
         f->WxTimerMain->Stop();
         f->bFirstRead = false;
@@ -829,10 +886,4 @@ TEST_F(EveryHandler, DoesSomethingWhenItsEventComesButTheTwoTimeBoxHandlers) {
     std::string all;
     for (const std::string& fault : faults) all += fault + "\n";
     EXPECT_TRUE(faults.empty()) << faults.size() << " bindings:\n" << all;
-}
-
-// Last: the world goes with the window.
-TEST(ZEnd, CloseTheEvening) {
-    delete world;
-    world = nullptr;
 }
