@@ -324,10 +324,12 @@ public:
     // false when refused (reported), the image then unchanged.
     bool LoadConfigFile(const wxString& fileName);
     // Takes a checked image (values and spare) or reports the first value
-    // that does not fit (of the parameters marked in `only`, when given);
-    // false then, and nothing changed.
+    // that does not fit (of the parameters marked in `only`, when given), by
+    // the file's own text for it when `texts` holds one; false then, and
+    // nothing changed.
     bool TakeCheckedImage(const wxString& fileName, const long* image, long spare,
-                          const std::vector<bool>* only = nullptr);
+                          const std::vector<bool>* only = nullptr,
+                          const std::vector<wxString>* texts = nullptr);
     // The image as an 820-byte raw file; false when it could not be written (reported).
     bool SaveConfigImage(const wxString& fileName);
     void ReportFileNotWritten(const wxString& fileName, const wxString& caption);

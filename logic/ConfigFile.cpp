@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <cstring>
+#include <expat.h>
+#include <utility>
+#include <vector>
 #include <wx/file.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/strconv.h>
 #include <wx/xml/xml.h>
 
 #include "Korvane-Interface.h"
@@ -105,6 +109,83 @@ bool HasSlots(const Korvane_Interface& k, const Korvane_IntE2ParmStru& p) {
     const long at = SlotIndex(k, p);
     return at >= 0 && at + SlotCount(p) <= E2_IMAGE_ANZ;
 }
+
+// The element tree of a document, built by expat directly. The toolkit's own
+// reader joins each line of text to the node's whole text so far, which takes
+// minutes for a file of many lines, and frees the tree recursively; the files
+// are read for their elements and attributes alone, so text, comments and
+// other nodes are passed over here, and the depth is bounded.
+struct TreeBuilder {
+    XML_Parser parser = nullptr;
+    wxXmlNode* root = nullptr;
+    // The open elements, each with its last child so far.
+    std::vector<std::pair<wxXmlNode*, wxXmlNode*>> open;
+};
+
+void XMLCALL StartElement(void* data, const XML_Char* name, const XML_Char** atts) {
+    TreeBuilder& b = *static_cast<TreeBuilder*>(data);
+    if (b.open.size() >= kDeepestNesting) {
+        XML_StopParser(b.parser, XML_FALSE);
+        return;
+    }
+    wxXmlAttribute* first = nullptr;
+    wxXmlAttribute* last = nullptr;
+    for (const XML_Char** a = atts; a[0] && a[1]; a += 2) {
+        wxXmlAttribute* attr = new wxXmlAttribute(wxString::FromUTF8(a[0]), wxString::FromUTF8(a[1]));
+        if (last)
+            last->SetNext(attr);
+        else
+            first = attr;
+        last = attr;
+    }
+    wxXmlNode* node = new wxXmlNode(nullptr, wxXML_ELEMENT_NODE, wxString::FromUTF8(name), wxEmptyString, first);
+    if (b.open.empty()) {
+        b.root = node;
+    } else {
+        b.open.back().first->InsertChildAfter(node, b.open.back().second);
+        b.open.back().second = node;
+    }
+    b.open.emplace_back(node, nullptr);
+}
+
+void XMLCALL EndElement(void* data, const XML_Char*) {
+    TreeBuilder& b = *static_cast<TreeBuilder*>(data);
+    if (!b.open.empty()) b.open.pop_back();
+}
+
+// A declared single-byte code page other than those expat knows (such as
+// "windows-1252"), mapped byte by byte as the toolkit's reader does.
+int XMLCALL UnknownEncoding(void*, const XML_Char* name, XML_Encoding* info) {
+    wxCSConv conv(wxString::FromUTF8(name));
+    if (!conv.IsOk()) return XML_STATUS_ERROR;
+    info->map[0] = 0;
+    for (int i = 1; i < 256; ++i) {
+        const char in[2] = {static_cast<char>(i), '\0'};
+        wchar_t out[4] = {};
+        info->map[i] = conv.MB2WC(out, in, 4) == 1 ? static_cast<int>(out[0]) : -1;
+    }
+    info->data = nullptr;
+    info->convert = nullptr;
+    info->release = nullptr;
+    return XML_STATUS_OK;
+}
+
+// The root element, owned by the caller, or nullptr when the bytes are no
+// well-formed document or are nested too deep.
+wxXmlNode* ParseElements(const std::string& bytes) {
+    TreeBuilder b;
+    b.parser = XML_ParserCreate(nullptr);
+    if (!b.parser) return nullptr;
+    XML_SetUserData(b.parser, &b);
+    XML_SetElementHandler(b.parser, StartElement, EndElement);
+    XML_SetUnknownEncodingHandler(b.parser, UnknownEncoding, nullptr);
+    // One call over the whole file: expat never parses a long token again.
+    const bool ok = XML_Parse(b.parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) == XML_STATUS_OK;
+    XML_ParserFree(b.parser);
+    if (ok && b.root) return b.root;
+    delete b.root;
+    return nullptr;
+}
 } // namespace
 
 wxString ConfigRootName() { return wxT("Korvane"); }
@@ -172,7 +253,17 @@ bool WriteFileAtomic(const wxString& fileName, const std::string& bytes) {
 bool LoadDocument(wxXmlDocument& doc, const wxString& fileName) {
     wxLogNull quiet;
     if (fileName.empty() || !wxFile::Exists(fileName)) return false;
-    return doc.Load(fileName) && doc.IsOk() && doc.GetRoot();
+    wxFile file;
+    if (!file.Open(fileName, wxFile::read)) return false;
+    const wxFileOffset length = file.Length();
+    if (length < 0 || static_cast<size_t>(length) > kLargestDocument) return false;
+    std::string bytes(static_cast<size_t>(length), '\0');
+    if (length > 0 && file.Read(&bytes[0], bytes.size()) != static_cast<ssize_t>(bytes.size())) return false;
+    wxXmlNode* root = ParseElements(bytes);
+    if (!root) return false;
+    doc.SetVersion(wxT("1.0"));
+    doc.SetRoot(root);
+    return true;
 }
 
 const wxXmlNode* FindElement(const wxXmlNode* root, const wxString& name, bool ignoreCase) {
@@ -239,7 +330,7 @@ wxXmlNode* CreateParamNode(const Korvane_IntE2ParmStru& p) {
 }
 
 bool ReadParamNode(Korvane_Interface& k, const wxXmlDocument& doc, const Korvane_IntE2ParmStru& p,
-                   long* image) {
+                   long* image, wxString* textOut) {
     if (!HasSlots(k, p)) return false;
     const wxXmlNode* node = FindElement(doc.GetRoot(), p.sName, false);
     if (!node) return false;
@@ -248,12 +339,17 @@ bool ReadParamNode(Korvane_Interface& k, const wxXmlDocument& doc, const Korvane
     Korvane_IntE2ParmStru target = p;
     target.plValue = image + SlotIndex(k, p);
     k.WriteE2(&target, &text);
+    if (textOut) *textOut = text;
     return true;
 }
 
-std::vector<bool> ReadParams(Korvane_Interface& k, const wxXmlDocument& doc, long* image) {
-    std::vector<bool> taken(k.lE2ParamAnz > 0 ? k.lE2ParamAnz : 0);
-    for (long i = 0; i < k.lE2ParamAnz; ++i) taken[i] = ReadParamNode(k, doc, k.pE2Params[i], image);
+std::vector<bool> ReadParams(Korvane_Interface& k, const wxXmlDocument& doc, long* image,
+                             std::vector<wxString>* texts) {
+    const size_t n = k.lE2ParamAnz > 0 ? k.lE2ParamAnz : 0;
+    std::vector<bool> taken(n);
+    if (texts) texts->assign(n, wxString());
+    for (size_t i = 0; i < n; ++i)
+        taken[i] = ReadParamNode(k, doc, k.pE2Params[i], image, texts ? &(*texts)[i] : nullptr);
     return taken;
 }
 
@@ -266,7 +362,7 @@ bool ValueFits(const Korvane_IntE2ParmStru& p, long v) {
 }
 
 bool FindUnfitValue(const Korvane_Interface& k, const long* image, wxString* paramName, long* value,
-                    const std::vector<bool>* only) {
+                    const std::vector<bool>* only, long* paramIndex) {
     for (long i = 0; i < k.lE2ParamAnz; ++i) {
         const Korvane_IntE2ParmStru& p = k.pE2Params[i];
         if (!HasSlots(k, p)) continue;
@@ -276,6 +372,7 @@ bool FindUnfitValue(const Korvane_Interface& k, const long* image, wxString* par
             if (ValueFits(p, image[at + j])) continue;
             if (paramName) *paramName = p.sName;
             if (value) *value = image[at + j];
+            if (paramIndex) *paramIndex = i;
             return true;
         }
     }

@@ -31,7 +31,12 @@ std::string Serialize(const wxXmlDocument& doc);
 // Writes the bytes to a temporary file beside fileName and renames it over
 // the old one; false on any failure, the old file then untouched.
 bool WriteFileAtomic(const wxString& fileName, const std::string& bytes);
-// False when the file cannot be read or is not well-formed XML. Logs nothing.
+// Far above any file the program writes (about 26 KB): a larger file is
+// refused unread, as is one nested deeper than kDeepestNesting elements.
+constexpr size_t kLargestDocument = 1024 * 1024;
+constexpr size_t kDeepestNesting = 64;
+// False when the file cannot be read, is larger or nested deeper than the
+// limits, or is not well-formed XML. Logs nothing.
 bool LoadDocument(wxXmlDocument& doc, const wxString& fileName);
 // The first element child of root named `name` (whole name; case ignored
 // only when asked), or nullptr.
@@ -50,12 +55,14 @@ wxString WertText(const Korvane_IntE2ParmStru& param);
 wxXmlNode* CreateParamNode(const Korvane_IntE2ParmStru& param);
 // Takes one parameter from a configuration document into `image`, an image
 // laid out like k.lE2Values (k's own, or a scratch copy). A missing element
-// leaves the values (false); one without "Wert" gets the default text.
+// leaves the values (false); one without "Wert" gets the default text. The
+// text taken goes to `text` when given.
 bool ReadParamNode(Korvane_Interface& k, const wxXmlDocument& doc,
-                   const Korvane_IntE2ParmStru& param, long* image);
+                   const Korvane_IntE2ParmStru& param, long* image, wxString* text = nullptr);
 // Every parameter of k's table, in table order; which of them the document
-// held, by table index.
-std::vector<bool> ReadParams(Korvane_Interface& k, const wxXmlDocument& doc, long* image);
+// held, by table index, and, when asked, the text taken for each.
+std::vector<bool> ReadParams(Korvane_Interface& k, const wxXmlDocument& doc, long* image,
+                             std::vector<wxString>* texts = nullptr);
 
 // ---- Value ranges ----
 
@@ -64,9 +71,9 @@ std::vector<bool> ReadParams(Korvane_Interface& k, const wxXmlDocument& doc, lon
 bool ValueFits(const Korvane_IntE2ParmStru& param, long value);
 // The first value of `image` that does not fit its parameter, looking only
 // at the parameters marked in `only` (by table index) when given; false when
-// all fit.
+// all fit. `paramIndex` gets the parameter's table index.
 bool FindUnfitValue(const Korvane_Interface& k, const long* image, wxString* paramName,
-                    long* value, const std::vector<bool>* only = nullptr);
+                    long* value, const std::vector<bool>* only = nullptr, long* paramIndex = nullptr);
 
 // ---- Raw image ----
 

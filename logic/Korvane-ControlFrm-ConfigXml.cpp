@@ -57,10 +57,11 @@ Korvane_ControlFrm::ConfigLoad Korvane_ControlFrm::LoadXMLConfigFile(const wxStr
         // The whole file goes into a copy first, so a bad value changes nothing.
         long image[E2_IMAGE_ANZ];
         std::memcpy(image, pInterface->lE2Values, sizeof(image));
-        // Only the file's own values are judged.
-        const std::vector<bool> taken = configfile::ReadParams(*pInterface, doc, image);
-        return TakeCheckedImage(fileName, image, pInterface->lE2Spare, &taken) ? ConfigLoad::Taken
-                                                                                : ConfigLoad::BadValues;
+        // Only the file's own values are judged, and named as the file wrote them.
+        std::vector<wxString> texts;
+        const std::vector<bool> taken = configfile::ReadParams(*pInterface, doc, image, &texts);
+        return TakeCheckedImage(fileName, image, pInterface->lE2Spare, &taken, &texts) ? ConfigLoad::Taken
+                                                                                        : ConfigLoad::BadValues;
     }
     if (kind == configfile::DocKind::Settings) {
         // The settings file: captions and setting texts, never the image.
@@ -76,13 +77,16 @@ Korvane_ControlFrm::ConfigLoad Korvane_ControlFrm::LoadXMLConfigFile(const wxStr
 }
 
 bool Korvane_ControlFrm::TakeCheckedImage(const wxString& fileName, const long* image, long spare,
-                                          const std::vector<bool>* only) {
+                                          const std::vector<bool>* only, const std::vector<wxString>* texts) {
     wxString name;
     long value = 0;
-    if (configfile::FindUnfitValue(*pInterface, image, &name, &value, only)) {
+    long index = -1;
+    if (configfile::FindUnfitValue(*pInterface, image, &name, &value, only, &index)) {
+        const bool hasText = texts && index >= 0 && static_cast<size_t>(index) < texts->size();
+        const wxString text = hasText ? (*texts)[index] : wxString::Format(wxT("%li"), value);
         const wxString format =
-            wxString::FromUTF8("Die Datei %s enthält ungültige Werte..\nParameter %s: Wert %li");
-        ReportMessage(wxString::Format(format, fileName, name, value),
+            wxString::FromUTF8("Die Datei %s enthält ungültige Werte..\nParameter %s: Wert %s");
+        ReportMessage(wxString::Format(format, fileName, name, text),
                       wxT("Load-Config"), kMsgStyleExcl);
         return false;
     }

@@ -9,6 +9,7 @@
 #include <wx/combobox.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/statbox.h>
 #include <wx/tglbtn.h>
 #include <wx/xml/xml.h>
@@ -149,9 +150,12 @@ void Korvane_ControlFrm::SaveProgInits() {
     }
 
     // A first save in a new home: the documents folder may not exist yet.
+    // When it cannot be made, the failed save reports it alone.
     const wxFileName file(sProgIniFile);
-    if (!file.GetPath().empty() && !wxFileName::DirExists(file.GetPath()))
+    if (!file.GetPath().empty() && !wxFileName::DirExists(file.GetPath())) {
+        wxLogNull quiet;
         wxFileName::Mkdir(file.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    }
     SaveXMLConfig(sProgIniFile, true);
     Save_UserData();
 }

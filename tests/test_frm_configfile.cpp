@@ -374,3 +374,91 @@ TEST(ConfigFileWrite, ReplacesWholeOrNotAtAll) {
     wxDir::GetAllFiles(dir.path, &left);
     EXPECT_EQ(left.size(), 1u) << "no temporary file left behind";
 }
+
+// Files of a size or a depth that no program writes are refused before the
+// reader builds them; everything below the limits loads as before.
+TEST(ConfigXml, SizeAndNestingLimits) {
+    const std::string head = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Korvane Version=\"201.008\">\n"
+                             "  <E2_TIMER1_START Wert=\"7200\"/>\n";
+    const std::string tail = "</Korvane>\n";
+    const size_t limit = configfile::kLargestDocument;
+    const size_t room = limit - head.size() - tail.size();
+    // The document grown to `size` bytes by text over many lines or by one
+    // long attribute.
+    auto lines = [&](size_t size) {
+        std::string body;
+        while (body.size() + 2 <= size - head.size() - tail.size()) body += "x\n";
+        body.resize(size - head.size() - tail.size(), ' ');
+        return head + body + tail;
+    };
+    auto attribute = [&](size_t size) {
+        const std::string open = "  <Pad Text=\"", close = "\"/>\n";
+        return head + open + std::string(size - head.size() - tail.size() - open.size() - close.size(), 'y') +
+               close + tail;
+    };
+    auto nested = [&](size_t depth, bool closed) {
+        std::string body;
+        for (size_t i = 0; i < depth; ++i) body += "<a>";
+        if (closed)
+            for (size_t i = 0; i < depth; ++i) body += "</a>";
+        return head + body + (closed ? tail : std::string());
+    };
+    struct Case {
+        const char* what;
+        std::string xml;
+        bool loads;
+    } cases[] = {
+        {"text lines at the limit", lines(limit), true},
+        {"text lines one byte over", lines(limit + 1), false},
+        {"an attribute at the limit", attribute(limit), true},
+        {"an attribute one byte over", attribute(limit + 1), false},
+        {"nested as deep as taken", nested(configfile::kDeepestNesting - 1, true), true},
+        {"one level deeper", nested(configfile::kDeepestNesting, true), false},
+        {"nested as deep as the limit allows", nested(room / 7, true), false},
+        {"unclosed, as deep as the limit allows", nested((room + tail.size()) / 3, false), false},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LE(c.xml.size(), limit + 1);
+        const wxString file = dir.File(wxT("big.xml"));
+        ASSERT_TRUE(configfile::WriteFileAtomic(file, c.xml));
+        wxXmlDocument doc;
+        ASSERT_EQ(configfile::LoadDocument(doc, file), c.loads);
+        if (!c.loads) continue;
+        EXPECT_EQ(configfile::KindOf(doc), configfile::DocKind::Configuration);
+        const wxXmlNode* timer = configfile::FindElement(doc.GetRoot(), wxT("E2_TIMER1_START"), false);
+        ASSERT_NE(timer, nullptr);
+        EXPECT_EQ(timer->GetAttribute(wxT("Wert")), wxT("7200"));
+    }
+}
+
+// What the reader takes from files no program of ours wrote: declared code
+// pages, and comments, text and other nodes beside the elements.
+TEST(ConfigXml, ForeignFormsOfTheDocument) {
+    struct Case {
+        const char* what;
+        std::string xml;
+        wxString label;
+    } cases[] = {
+        {"ISO-8859-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Korvane-Control><Licht1 Label=\"K\xe4se\"/>"
+                       "</Korvane-Control>", wxString(L"K\u00e4se")},
+        {"windows-1252", "<?xml version=\"1.0\" encoding=\"windows-1252\"?><Korvane-Control>"
+                         "<Licht1 Label=\"\x80 5\"/></Korvane-Control>", wxString(L"\u20ac 5")},
+        {"other nodes", "<?xml version=\"1.0\"?>\n<!-- by hand -->\n<Korvane-Control>text<?pi x?>"
+                        "<![CDATA[<Licht1 Label=\"no\"/>]]><!-- <Licht1/> -->\n  <Licht1 Label=\"&lt;&amp;&quot;\"/>"
+                        "<Licht1 Label=\"second\"/></Korvane-Control>\n<!-- after -->", wxT("<&\"")},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString file = dir.File(wxT("s.xml"));
+        ASSERT_TRUE(configfile::WriteFileAtomic(file, c.xml));
+        wxXmlDocument doc;
+        ASSERT_TRUE(configfile::LoadDocument(doc, file));
+        EXPECT_EQ(configfile::KindOf(doc), configfile::DocKind::Settings);
+        const wxXmlNode* light = configfile::FindElement(doc.GetRoot(), wxT("Licht1"), false);
+        ASSERT_NE(light, nullptr);
+        EXPECT_EQ(light->GetAttribute(wxT("Label")), c.label);
+    }
+}

@@ -20,6 +20,7 @@
 
 #include "ConfigFile.h"
 #include "ConfigSamples.h"
+#include "CountingLog.h"
 #include "Korvane-ControlFrm.h"
 #include "Korvane-E2Names.h"
 #include "Korvane-Interface.h"
@@ -287,6 +288,16 @@ TEST_F(ConfigFilesTest, BadFilesChangeNeitherImageNorControls) {
     std::string rawIdent = configfile::EncodeImage(*k);
     rawIdent.replace(4 * (E2_APPIDENT + 2), 4, std::string("\x7f\xff\xff\xff", 4)); // -129
 
+    // The program's own file grown past the size limit, and one nested
+    // deeper than the reader takes yet within the size.
+    const std::string grown =
+        xmlWith("</Korvane>", (std::string(configfile::kLargestDocument, '\n') + "</Korvane>").c_str());
+    const size_t levels = (configfile::kLargestDocument - xmlWith("", "").size()) / 7;
+    std::string nest;
+    for (size_t i = 0; i < levels; ++i) nest += "<a>";
+    for (size_t i = 0; i < levels; ++i) nest += "</a>";
+    const std::string deep = xmlWith("</Korvane>", (nest + "</Korvane>").c_str());
+
     const wxString incompatible = wxT("XML-Konfig|Konfigurations-Datei");
     struct Case {
         const char* what;
@@ -300,6 +311,8 @@ TEST_F(ConfigFilesTest, BadFilesChangeNeitherImageNorControls) {
         {"wrong version", wxT("Korvane+.xml"), "<Korvane Version=\"201.007\"><E2_LIGHT1_START Wert=\"1\"/></Korvane>",
          incompatible},
         {"no version", wxT("Korvane+.xml"), "<Korvane><E2_LIGHT1_START Wert=\"1\"/></Korvane>", incompatible},
+        {"larger than any configuration", wxT("Korvane+.xml"), grown, incompatible},
+        {"nested too deep", wxT("Korvane+.xml"), deep, incompatible},
         {"819 bytes", wxT("Korvane+.cfg"), std::string(819, '\0'), incompatible},
         {"821 bytes", wxT("Korvane+.cfg"), std::string(821, '\0'), incompatible},
         {"missing file", wxT("gone.xml"), "-", incompatible},
@@ -310,7 +323,7 @@ TEST_F(ConfigFilesTest, BadFilesChangeNeitherImageNorControls) {
         {"negative in XML", wxT("neg.xml"), xmlWith("Wert=\"0x38\"", "Wert=\"-1\""), wxT("Load-Config"),
          wxT("Parameter E2_LIGHT1_START: Wert -1")},
         {"hex too large in XML", wxT("hex.xml"), xmlWith("Wert=\"0x38\"", "Wert=\"0x100\""), wxT("Load-Config"),
-         wxT("Parameter E2_LIGHT1_START: Wert 256")},
+         wxT("Parameter E2_LIGHT1_START: Wert 0x100")},
         {"too large in raw", wxT("big.cfg"), rawTooLarge, wxT("Load-Config"), wxT("Parameter E2_LIGHT1_DIMAX: Wert")},
         {"ident below -128 in raw", wxT("id.cfg"), rawIdent, wxT("Load-Config"), wxT("Parameter E2_APPIDENT: Wert -129")},
     };
@@ -431,9 +444,11 @@ TEST_F(ConfigFilesTest, SaveIntoAFolderThatCannotBeWrittenKeepsTheOldFile) {
     {
         LockedFolder lock(dir.path);
         if (!lock.locked) GTEST_SKIP() << "cannot lock a folder here";
+        LogCounter log; // the program's boxes alone, nothing from the toolkit
         Save(xml);
         Save(raw);
         EXPECT_FALSE(frame->SaveXMLConfig(xml, true));
+        EXPECT_EQ(log.Count(), 0) << log.Last().utf8_str();
     }
     ASSERT_EQ(Captions(reporter), (std::vector<wxString>{wxT("Save-Config"), wxT("Save-Config"), wxT("Save-IniFile")}));
     EXPECT_EQ(reporter.messages[0].text, wxT("Die Datei ") + xml + wxT(" konnte nicht geschrieben werden.."));

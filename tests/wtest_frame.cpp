@@ -19,6 +19,7 @@
 #include <map>
 #include <set>
 
+#include "CountingLog.h"
 #include "Korvane-ControlFrm.h"
 #include "LayoutCheck.h"
 #include "Splash.h"
@@ -33,13 +34,6 @@ protected:
     Korvane_ControlFrm* frame = nullptr;
 };
 
-// Counts what the library logs (each error would become a dialog in the program).
-class CountingLog : public wxLog {
-public:
-    int count = 0;
-protected:
-    void DoLogRecord(wxLogLevel, const wxString&, const wxLogRecordInfo&) override { ++count; }
-};
 
 // Runs a block in a fresh working folder and returns to the old one.
 class TempWorkingFolder {

@@ -20,6 +20,7 @@
 
 #include "ComboText.h"
 #include "ConfigFile.h"
+#include "CountingLog.h"
 #include "Korvane-ControlFrm.h"
 #include "Korvane-E2Names.h"
 #include "Korvane-Interface.h"
@@ -399,6 +400,23 @@ TEST_F(ProgInitsTest, FilesThatAreNoSettingsFile) {
     EXPECT_EQ(reporter->messages[0].caption, wxT("XML-Konfig"));
     EXPECT_EQ(Seen(frame), kEmptyTexts);
 
+    // A settings file grown past the size limit, and one nested deeper than
+    // the reader takes: refused before they are parsed, as an unreadable file.
+    const std::string settings = "<ComTimeOut Value=\"20\"/><SoftAlarm Value=\"true\"/>";
+    std::string nest;
+    for (int i = 0; i < 100000; ++i) nest += "<a>";
+    for (int i = 0; i < 100000; ++i) nest += "</a>";
+    for (const std::string& elements :
+         {settings + std::string(configfile::kLargestDocument, ' '), settings + nest}) {
+        reporter->messages.clear();
+        Put(frame, {20, wxT("020"), true, true, wxT("17"), wxT("030"), true, true, wxT("Ign.Calibrate"), false});
+        WriteFile(file, SettingsFile(elements));
+        frame->LoadProgInits();
+        ASSERT_EQ(reporter->messages.size(), 1u);
+        EXPECT_EQ(reporter->messages[0].caption, wxT("XML-Konfig"));
+        EXPECT_EQ(Seen(frame), kEmptyTexts);
+    }
+
     // A configuration file in its place fills the image; the settings stay empty.
     reporter->messages.clear();
     WriteFile(file, "<Korvane Version=\"201.008\"><E2_TIMER1_START Wert=\"7200\"/></Korvane>");
@@ -418,10 +436,13 @@ TEST_F(ProgInitsTest, SaveCreatesTheDocumentsFolder) {
     EXPECT_TRUE(wxFileExists(frame->sProgIniFile));
     EXPECT_TRUE(reporter->messages.empty());
 
-    // A folder that cannot be made: the failure is reported, titled by what was saved.
+    // A folder that cannot be made: the failure is reported, titled by what
+    // was saved, and the toolkit adds no error of its own.
     RemoveTempFolder(folder + wxT("/"));
     WriteFile(folder, "a file where the folder belongs");
+    LogCounter log;
     frame->SaveProgInits();
+    EXPECT_EQ(log.Count(), 0) << log.Last().utf8_str();
     ASSERT_EQ(reporter->messages.size(), 1u);
     EXPECT_EQ(reporter->messages[0].caption, wxT("Save-IniFile"));
     EXPECT_EQ(reporter->messages[0].text,

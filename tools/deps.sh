@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, if missing.
 set -euo pipefail
-pkgs=(build-essential cmake pkg-config libwxgtk3.2-dev libgtk-3-dev libgtest-dev
+pkgs=(build-essential cmake pkg-config libwxgtk3.2-dev libgtk-3-dev libexpat1-dev libgtest-dev
       xvfb xauth xfonts-base fonts-dejavu-core locales)
 missing=()
 for p in "${pkgs[@]}"; do
