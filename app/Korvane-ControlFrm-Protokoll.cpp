@@ -26,12 +26,12 @@ struct LogButton {
     const wchar_t* tip;
 };
 const LogButton kLogButtons[] = {
-    {&F::WxButtonProtokollRead, "WxButtonProtokollRead", 1035, L"Einlesen", 15, 50, L"Protokoll vom Korvane einlesen"},
-    {&F::WxButtonProtokollSave, "WxButtonProtokollSave", 1036, L"Save", 75, 50, L"Protokoll in Datei sichern"},
-    {&F::WxButtonProtokollLoad, "WxButtonProtokollLoad", 1037, L"Load", 130, 50, L"Protokoll aus Datei laden"},
-    {nullptr, "WxToggleButtonProtokollEdit", 1038, L"Edit", 190, 50, L"Protokoll wird veränderbar"},
-    {&F::WxButtonProtokollClear, "WxButtonProtokollClear", 1628, L"Clear", 245, 50, L"Protokoll wird gelöscht"},
-    {&F::WxButtonProtokollReset, "WxButtonProtokollReset", 1039, L"LogReset", 305, 55, L"Protokoll im Korvane zurücksetzen"},
+    {&F::WxButtonProtokollRead, "WxButtonProtokollRead", ID_WxButtonProtokollRead, L"Einlesen", 15, 50, L"Protokoll vom Korvane einlesen"},
+    {&F::WxButtonProtokollSave, "WxButtonProtokollSave", ID_WxButtonProtokollSave, L"Save", 75, 50, L"Protokoll in Datei sichern"},
+    {&F::WxButtonProtokollLoad, "WxButtonProtokollLoad", ID_WxButtonProtokollLoad, L"Load", 130, 50, L"Protokoll aus Datei laden"},
+    {nullptr, "WxToggleButtonProtokollEdit", ID_WxToggleButtonProtokollEdit, L"Edit", 190, 50, L"Protokoll wird veränderbar"},
+    {&F::WxButtonProtokollClear, "WxButtonProtokollClear", ID_WxButtonProtokollClear, L"Clear", 245, 50, L"Protokoll wird gelöscht"},
+    {&F::WxButtonProtokollReset, "WxButtonProtokollReset", ID_WxButtonProtokollReset, L"LogReset", 305, 55, L"Protokoll im Korvane zurücksetzen"},
 };
 
 // The text fields start with the designer's text; the start-up clears it.
@@ -108,7 +108,7 @@ void Korvane_ControlFrm::CreatePageAbout(wxPanel* page) {
     SetUpMemo(WxMemoAboutDisclaimer, kit::Tr(wxT("WxMemoAboutDisclaimer")));
     // The start-up points the link at its own text, the address it shows.
     WxHyperLinkCtrlAbouteMail = new wxHyperlinkCtrl(
-        page, 1640, kit::Tr(wxT("kv@example.org")), kit::Tr(wxT("https://example.org/korvane-control")),
+        page, ID_WxHyperLinkCtrlAbouteMail, kit::Tr(wxT("kv@example.org")), kit::Tr(wxT("https://example.org/korvane-control")),
         wxPoint(240, 270), wxSize(145, 25), wxNO_BORDER | wxHL_CONTEXTMENU | wxHL_ALIGN_LEFT,
         kit::Tr(wxT("WxHyperLinkCtrlAbouteMail")));
     // The designer's "MS Sans Serif" is the default sans-serif face here.

@@ -43,12 +43,18 @@ wxStaticBox* F::* const kStrips[3] = {&F::WxStaticBoxSchalterSchaltleiste1,
 // Ids per socket: "Auslöser :", event box, "WW-Aktion :", action box, "Invers",
 // "AUS in Futterpause". The socket boxes count on from 1355.
 const int kSocketIds[12][6] = {
-    {1367, 1370, 1368, 1371, 1835, 1369}, {1372, 1375, 1373, 1376, 1836, 1374},
-    {1377, 1380, 1378, 1381, 1837, 1379}, {1382, 1385, 1383, 1386, 1838, 1384},
-    {1387, 1403, 1388, 1404, 1839, 1405}, {1389, 1406, 1390, 1407, 1840, 1408},
-    {1391, 1409, 1392, 1410, 1841, 1411}, {1393, 1412, 1394, 1413, 1842, 1414},
-    {1395, 1415, 1396, 1416, 1843, 1417}, {1397, 1418, 1398, 1419, 1844, 1420},
-    {1399, 1421, 1400, 1422, 1845, 1423}, {1401, 1424, 1402, 1425, 1846, 1426},
+    {1367, ID_WxComboBoxSchalterSchaltleiste1Steckdose1SchaltEventWert, 1368, 1371, 1835, 1369},
+    {1372, ID_WxComboBoxSchalterSchaltleiste1Steckdose2SchaltEventWert, 1373, 1376, 1836, 1374},
+    {1377, ID_WxComboBoxSchalterSchaltleiste1Steckdose3SchaltEventWert, 1378, 1381, 1837, 1379},
+    {1382, ID_WxComboBoxSchalterSchaltleiste1Steckdose4SchaltEventWert, 1383, 1386, 1838, 1384},
+    {1387, ID_WxComboBoxSchalterSchaltleiste2Steckdose1SchaltEventWert, 1388, 1404, 1839, 1405},
+    {1389, ID_WxComboBoxSchalterSchaltleiste2Steckdose2SchaltEventWert, 1390, 1407, 1840, 1408},
+    {1391, ID_WxComboBoxSchalterSchaltleiste2Steckdose3SchaltEventWert, 1392, 1410, 1841, 1411},
+    {1393, ID_WxComboBoxSchalterSchaltleiste2Steckdose4SchaltEventWert, 1394, 1413, 1842, 1414},
+    {1395, ID_WxComboBoxSchalterSchaltleiste3Steckdose1SchaltEventWert, 1396, 1416, 1843, 1417},
+    {1397, ID_WxComboBoxSchalterSchaltleiste3Steckdose2SchaltEventWert, 1398, 1419, 1844, 1420},
+    {1399, ID_WxComboBoxSchalterSchaltleiste3Steckdose3SchaltEventWert, 1400, 1422, 1845, 1423},
+    {1401, ID_WxComboBoxSchalterSchaltleiste3Steckdose4SchaltEventWert, 1402, 1425, 1846, 1426},
 };
 } // namespace
 

@@ -135,12 +135,12 @@ struct LightRow {
      &F::WxStaticTextStatusDimmerLicht##n##EinbrennenStundenEinheit,                                      \
      &F::WxStaticTextStatusDimmerLicht##n##Pause}
 const LightRow kLights[6] = {
-    {&F::WxButtonStatusDimmerLicht1, 1941, LIGHT_TEXTS(1), {1823, 1824, 1072, 1102, 1108, 1898, 1073, 1612, 1616, 1074}},
-    {&F::WxButtonStatusDimmerLicht2, 1942, LIGHT_TEXTS(2), {1825, 1830, 1076, 1103, 1109, 1899, 1077, 1613, 1617, 1078}},
-    {&F::WxButtonStatusDimmerLicht3, 1943, LIGHT_TEXTS(3), {1826, 1831, 1080, 1104, 1110, 1900, 1081, 1614, 1618, 1082}},
-    {&F::WxButtonStatusDimmerLicht4, 1944, LIGHT_TEXTS(4), {1827, 1832, 1084, 1105, 1111, 1901, 1085, 1615, 1619, 1086}},
-    {&F::WxButtonStatusDimmerLicht5, 1945, LIGHT_TEXTS(5), {1828, 1833, 1089, 1106, 1112, 1902, 1093, 1623, 1625, 1090}},
-    {&F::WxButtonStatusDimmerLicht6, 1946, LIGHT_TEXTS(6), {1829, 1834, 1092, 1107, 1113, 1903, 1094, 1624, 1626, 1091}},
+    {&F::WxButtonStatusDimmerLicht1, ID_WxButtonStatusDimmerLicht1, LIGHT_TEXTS(1), {1823, 1824, 1072, 1102, 1108, 1898, 1073, 1612, 1616, 1074}},
+    {&F::WxButtonStatusDimmerLicht2, ID_WxButtonStatusDimmerLicht2, LIGHT_TEXTS(2), {1825, 1830, 1076, 1103, 1109, 1899, 1077, 1613, 1617, 1078}},
+    {&F::WxButtonStatusDimmerLicht3, ID_WxButtonStatusDimmerLicht3, LIGHT_TEXTS(3), {1826, 1831, 1080, 1104, 1110, 1900, 1081, 1614, 1618, 1082}},
+    {&F::WxButtonStatusDimmerLicht4, ID_WxButtonStatusDimmerLicht4, LIGHT_TEXTS(4), {1827, 1832, 1084, 1105, 1111, 1901, 1085, 1615, 1619, 1086}},
+    {&F::WxButtonStatusDimmerLicht5, ID_WxButtonStatusDimmerLicht5, LIGHT_TEXTS(5), {1828, 1833, 1089, 1106, 1112, 1902, 1093, 1623, 1625, 1090}},
+    {&F::WxButtonStatusDimmerLicht6, ID_WxButtonStatusDimmerLicht6, LIGHT_TEXTS(6), {1829, 1834, 1092, 1107, 1113, 1903, 1094, 1624, 1626, 1091}},
 };
 #undef LIGHT_TEXTS
 
@@ -157,8 +157,8 @@ const rows::Row kMoon[] = {
 };
 
 const rows::Row kCommand[] = {
-    {M(WxButtonStatusSignaleCommandExec), 1231, L"Ausführen :", 15, 327, 65, 19},
-    {M(WxComboBoxStatusSignaleCommandChoice), 1637, L"Status-Update", 85, 325, 120, 21},
+    {M(WxButtonStatusSignaleCommandExec), ID_WxButtonStatusSignaleCommandExec, L"Ausführen :", 15, 327, 65, 19},
+    {M(WxComboBoxStatusSignaleCommandChoice), ID_WxComboBoxStatusSignaleCommandChoice, L"Status-Update", 85, 325, 120, 21},
 };
 #undef MEMBER
 } // namespace
@@ -173,8 +173,9 @@ void Korvane_ControlFrm::CreatePageStatus(wxPanel* page) {
     for (int k = 1; k <= 3; ++k)
         for (int j = 1; j <= 4; ++j) {
             const int index = 4 * (k - 1) + (j - 1);
+            // The socket buttons' ids count on from socket 1's.
             this->*kSocketButtons[index] =
-                kit::Button(page, 1054 + index, wxString::Format(wxT("Steckdose%i"), j),
+                kit::Button(page, ID_WxButtonStatusSchaltleiste1Dose1 + index, wxString::Format(wxT("Steckdose%i"), j),
                             230 + 100 * (k - 1), 27 + 26 * (j - 1), 75, 19,
                             wxString::Format(wxT("WxButtonStatusSchaltleiste%iDose%i"), k, j));
         }

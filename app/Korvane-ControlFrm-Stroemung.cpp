@@ -36,10 +36,10 @@ struct PumpRow {
         {&F::WxComboBoxStreamPumpControlPump##p##Power1Wert, &F::WxComboBoxStreamPumpControlPump##p##Power2Wert}, \
         {&F::WxComboBoxStreamPumpControlPump##p##Power1Text, &F::WxComboBoxStreamPumpControlPump##p##Power2Text}
 const PumpRow kPumps[4] = {
-    {PUMP_MEMBERS(1), 1958, 1962, {1966, 1967}, {1975, 1976}, 0},
-    {PUMP_MEMBERS(2), 1959, 1963, {1969, 1970}, {1977, 1978}, 150},
-    {PUMP_MEMBERS(3), 1960, 1964, {1971, 1972}, {1979, 1980}, 305},
-    {PUMP_MEMBERS(4), 1961, 1965, {1973, 1974}, {1981, 1982}, 455},
+    {PUMP_MEMBERS(1), 1958, ID_WxCheckBoxStreamPumpControlPump1Enable, {1966, 1967}, {1975, 1976}, 0},
+    {PUMP_MEMBERS(2), 1959, ID_WxCheckBoxStreamPumpControlPump2Enable, {1969, 1970}, {1977, 1978}, 150},
+    {PUMP_MEMBERS(3), 1960, ID_WxCheckBoxStreamPumpControlPump3Enable, {1971, 1972}, {1979, 1980}, 305},
+    {PUMP_MEMBERS(4), 1961, ID_WxCheckBoxStreamPumpControlPump4Enable, {1973, 1974}, {1981, 1982}, 455},
 };
 #undef PUMP_MEMBERS
 
@@ -57,12 +57,12 @@ const rows::Row kControls[] = {
     {M(WxComboBoxStreamOptionsIntervallStundenWert), 2002, L"00", 325, 290, 35, 21},
     {M(WxComboBoxStreamOptionsIntervallMinutenWert), 2004, L"00", 365, 290, 35, 21},
     {M(WxComboBoxStreamOptionsSequencialSecondsWert), 2006, L"00", 325, 320, 60, 21},
-    {M(WxCheckBoxStreamPumpControlFlowRandom), 1990, L"Zufalls-FlowPuls", 200, 180, 100, 17},
-    {M(WxCheckBoxStreamWaveControlOn), 1983, L"Wellen-Kontrolle EIN", 20, 285, 130, 17},
-    {M(WxCheckBoxStreamWaveControlInvers), 1984, L"Wellen-Kontrolle Invers", 160, 285, 130, 17},
+    {M(WxCheckBoxStreamPumpControlFlowRandom), ID_WxCheckBoxStreamPumpControlFlowRandom, L"Zufalls-FlowPuls", 200, 180, 100, 17},
+    {M(WxCheckBoxStreamWaveControlOn), ID_WxCheckBoxStreamWaveControlOn, L"Wellen-Kontrolle EIN", 20, 285, 130, 17},
+    {M(WxCheckBoxStreamWaveControlInvers), ID_WxCheckBoxStreamWaveControlInvers, L"Wellen-Kontrolle Invers", 160, 285, 130, 17},
     {M(WxCheckBoxStreamOptionsNightMode), 1995, L"Nacht-Modus verwenden", 325, 210, 140, 17},
     {M(WxCheckBoxStreamOptionsMinFlow4OffPumps), 1996, L"MinFlow für ausgeschaltete Pumpen verwenden", 325, 235, 250, 17},
-    {M(WxCheckBoxStreamOptionsStormCycleOn), 1997, L"Sturm-Zyklus :", 325, 260, 85, 17},
+    {M(WxCheckBoxStreamOptionsStormCycleOn), ID_WxCheckBoxStreamOptionsStormCycleOn, L"Sturm-Zyklus :", 325, 260, 85, 17},
     {M(WxStaticTextStreamPumpControlFlowZeitText), 1989, L"Sekunden FlowPuls", 100, 182, 95, 17, kit::kLeft},
     {M(WxStaticTextStreamPumpControlFlowRampZeitText), 1992, L"Sekunden FlowRamp", 100, 217, 105, 17, kit::kLeft},
     {M(WxStaticTextStreamWaveControlZeitText), 1986, L"Sekunden Wellenintervall", 100, 322, 125, 17, kit::kLeft},
@@ -72,7 +72,7 @@ const rows::Row kControls[] = {
     {M(WxStaticTextStreamOptionsIntervallDelim), 2003, L":", 361, 292, 3, 17, kit::kCentre},
     {M(WxStaticTextStreamOptionsIntervallText), 2005, L"Zeit für Intervall-Modus in Std:Min", 405, 292, 170, 17, kit::kLeft},
     {M(WxStaticTextStreamOptionsSequencialSecondsText), 2007, L"Zeit für Sequentiell-Modus in Sekunden", 390, 323, 190, 17, kit::kLeft},
-    {M(WxComboBoxStreamOptionsModusWert), 1993, L"Nur Puls", 410, 180, 80, 21, 0, 0, rows::Entries(kModes)},
+    {M(WxComboBoxStreamOptionsModusWert), ID_WxComboBoxStreamOptionsModusWert, L"Nur Puls", 410, 180, 80, 21, 0, 0, rows::Entries(kModes)},
 };
 } // namespace
 

@@ -92,24 +92,24 @@ void Korvane_ControlFrm::CreateGUIControls(bool bStartUp) {
 
 void Korvane_ControlFrm::CreateLayout() {
     using kit::Tr;
-    WxStatusBarMain = new wxStatusBar(this, 1001, wxST_SIZEGRIP, wxT("statusBar"));
-    WxNotebookMain = new wxNotebook(this, 1003, wxPoint(0, 0), wxSize(636, 390), 0, wxT("notebook"));
+    WxStatusBarMain = new wxStatusBar(this, ID_WxStatusBarMain, wxST_SIZEGRIP, wxT("statusBar"));
+    WxNotebookMain = new wxNotebook(this, ID_WxNotebookMain, wxPoint(0, 0), wxSize(636, 390), 0, wxT("notebook"));
 
     static const struct {
         PageRow row;
         void (Korvane_ControlFrm::*build)(wxPanel*);
     } pages[] = {
-        {{L"Status", 1004, &Korvane_ControlFrm::WxPanelStatus}, &Korvane_ControlFrm::CreatePageStatus},
-        {{L"Sensoren", 1005, &Korvane_ControlFrm::WxPanelSensoren}, &Korvane_ControlFrm::CreatePageSensoren},
-        {{L"Dimmer", 1006, &Korvane_ControlFrm::WxPanelDimmer}, &Korvane_ControlFrm::CreatePageDimmer},
-        {{L"Strömung", 1954, &Korvane_ControlFrm::WxPanelStroemung},
+        {{L"Status", ID_WxPanelStatus, &Korvane_ControlFrm::WxPanelStatus}, &Korvane_ControlFrm::CreatePageStatus},
+        {{L"Sensoren", ID_WxPanelSensoren, &Korvane_ControlFrm::WxPanelSensoren}, &Korvane_ControlFrm::CreatePageSensoren},
+        {{L"Dimmer", ID_WxPanelDimmer, &Korvane_ControlFrm::WxPanelDimmer}, &Korvane_ControlFrm::CreatePageDimmer},
+        {{L"Strömung", ID_WxPanelStroemung, &Korvane_ControlFrm::WxPanelStroemung},
          &Korvane_ControlFrm::CreatePageStroemung},
-        {{L"Timer", 1007, &Korvane_ControlFrm::WxPanelTimer}, &Korvane_ControlFrm::CreatePageTimer},
-        {{L"Schalter", 1008, &Korvane_ControlFrm::WxPanelSchalter}, &Korvane_ControlFrm::CreatePageSchalter},
-        {{L"Protokoll", 1009, &Korvane_ControlFrm::WxPanelProtokoll},
+        {{L"Timer", ID_WxPanelTimer, &Korvane_ControlFrm::WxPanelTimer}, &Korvane_ControlFrm::CreatePageTimer},
+        {{L"Schalter", ID_WxPanelSchalter, &Korvane_ControlFrm::WxPanelSchalter}, &Korvane_ControlFrm::CreatePageSchalter},
+        {{L"Protokoll", ID_WxPanelProtokoll, &Korvane_ControlFrm::WxPanelProtokoll},
          &Korvane_ControlFrm::CreatePageProtokoll},
-        {{L"Setup", 1010, &Korvane_ControlFrm::WxPanelSetup}, &Korvane_ControlFrm::CreatePageSetup},
-        {{L"About", 1639, &Korvane_ControlFrm::WxPanelAbout}, &Korvane_ControlFrm::CreatePageAbout},
+        {{L"Setup", ID_WxPanelSetup, &Korvane_ControlFrm::WxPanelSetup}, &Korvane_ControlFrm::CreatePageSetup},
+        {{L"About", ID_WxPanelAbout, &Korvane_ControlFrm::WxPanelAbout}, &Korvane_ControlFrm::CreatePageAbout},
     };
     for (const auto& p : pages) {
         wxPanel* page = new wxPanel(WxNotebookMain, p.row.id, wxPoint(4, 24), wxSize(628, 362),
@@ -119,14 +119,14 @@ void Korvane_ControlFrm::CreateLayout() {
         (this->*(p.build))(page);
     }
 
-    WxStaticTextMain = kit::Text(this, 2018, wxEmptyString, 530, 0, 100, 20, kit::kLamp,
+    WxStaticTextMain = kit::Text(this, ID_WxStaticTextMain, wxEmptyString, 530, 0, 100, 20, kit::kLamp,
                                  wxT("WxStaticTextMain"));
     WxStaticTextMain->Show(false);
     WxOpenFileDialog = new wxFileDialog(this, Tr(wxT("Protokoll laden")), wxEmptyString,
                                         Tr(wxT("Korvane.log")), Tr(wxT("*.log")),
                                         wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR,
                                         wxDefaultPosition, wxDefaultSize, wxT("filedlg"));
-    WxTimerMain = new wxTimer(this, 1002);
+    WxTimerMain = new wxTimer(this, ID_WxTimerMain);
     WxSaveFileDialog = new wxFileDialog(this, Tr(wxT("Protokoll sichern")), wxEmptyString,
                                         Tr(wxT("Korvane.log")), Tr(wxT("*.log")),
                                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR,

@@ -17,6 +17,7 @@
 
 #include <functional>
 
+#include "Korvane-ControlFrm-Ids.h"
 #include "Korvane-ControlRecords.h"
 
 class Korvane_Interface;

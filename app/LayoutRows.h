@@ -87,6 +87,10 @@ struct FamilyRow {
     std::array{&Korvane_ControlFrm::prefix##1##item, &Korvane_ControlFrm::prefix##2##item,         \
                &Korvane_ControlFrm::prefix##3##item, &Korvane_ControlFrm::prefix##4##item,         \
                &Korvane_ControlFrm::prefix##5##item, &Korvane_ControlFrm::prefix##6##item}
+// The window ids ID_prefix<k>item of a family, k = 1 to 6.
+#define KORVANE_SIX_IDS(prefix, item)                                                              \
+    std::array<int, 6> {ID_##prefix##1##item, ID_##prefix##2##item, ID_##prefix##3##item,          \
+                        ID_##prefix##4##item, ID_##prefix##5##item, ID_##prefix##6##item}
 // The six members of a family and the parts of their window names.
 #define KORVANE_FAMILY_MEMBERS(prefix, item) KORVANE_SIX_MEMBERS(prefix, item), wxT(#prefix), wxT(#item)
 

@@ -1,15 +1,8 @@
-// The value lists of the combo boxes: the number texts and byte texts, the
-// cache of numeric lists and the fixed word lists, the one table of which
+// The value lists of the combo boxes: the cache of numeric lists and the fixed word lists, the one table of which
 // list each box gets at start-up, the loader that puts a list into a box,
 // and the byte/percent scale of the dimmer values with its check box.
 #include "ValueLists.h"
 
-#include <algorithm>
-#include <charconv>
-#include <climits>
-#include <cstdlib>
-#include <string>
-#include <system_error>
 #include <initializer_list>
 #include <iterator>
 #include <type_traits>
@@ -22,63 +15,6 @@
 #include "ComboText.h"
 #include "Korvane-ControlFrm.h"
 #include "platform/Reporter.h"
-
-namespace valuelists {
-
-wxString FixedText(double value, int width, int decimals) {
-    // std::to_chars rounds as printf does but never looks at the locale.
-    char digits[512];
-    const std::to_chars_result r =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, std::clamp(decimals, 0, 100));
-    if (r.ec != std::errc()) return wxString();
-    std::string text(digits, r.ptr);
-    const std::size_t digitsAt = text[0] == '-' ? 1 : 0;
-    if (width > 0 && text.length() < static_cast<std::size_t>(width))
-        text.insert(digitsAt, static_cast<std::size_t>(width) - text.length(), '0');
-    return wxString::FromAscii(text.c_str());
-}
-
-wxArrayString NumberTexts(float from, float to, float step, int width, int decimals) {
-    wxArrayString items;
-    const float end = to + step;
-    if (end - from < step / 2) return items;
-    float v = from;
-    double sum;
-    do {
-        wxString text = FixedText(v, width, decimals);
-        // A text that reads as zero shows without a minus sign.
-        if (text.find_first_of(wxT("123456789")) == wxString::npos) text.Replace(wxT("-"), wxEmptyString);
-        text.Replace(wxT("."), wxT(","));
-        items.Add(text);
-        sum = static_cast<double>(v) + static_cast<double>(step);
-        v = static_cast<float>(sum);
-    } while (static_cast<double>(end) - sum >= static_cast<double>(step / 2));
-    return items;
-}
-
-wxString ByteText(long value, bool toPercent, bool plain, bool toByte) {
-    const long v = value & 0xFF;
-    long q = v;
-    if (toPercent) {
-        q = (100 * v) / 255;
-        if (100 * v - 255 * q > 127) ++q;
-    } else if (toByte) {
-        q = (255 * v) / 100;
-        if (255 * v - 100 * q >= 50) ++q;
-    }
-    return wxString::Format(plain ? wxT("%li") : wxT("%.02li"), q & 0xFF);
-}
-
-long ByteFromText(const wxString& text, bool percent) {
-    long v = std::strtol(text.utf8_str(), nullptr, 10);
-    if (percent) {
-        const long bound = LONG_MAX / 255; // scaling a larger number overflows
-        v = std::clamp(v, -bound, bound) * 255 / 100;
-    }
-    return v & 0xFF;
-}
-
-} // namespace valuelists
 
 namespace {
 using Frm = Korvane_ControlFrm;
@@ -286,7 +222,7 @@ void Korvane_ControlFrm::CreateValueLists() {
             (this->*load.fixed)(load.box);
         }
     }
-    lDimScale = 255; // the dimmer boxes hold byte lists
+    lDimScale = DimScale(false); // the dimmer boxes hold byte lists
     ShowSetupPICHardwareOptionNameParams(0, nullptr);
     Create_StatusCommandTable();
 }
@@ -353,16 +289,16 @@ void Korvane_ControlFrm::Create_wxArrayTablePHKalib(wxComboBox* combo) {
 
 void Korvane_ControlFrm::UpdateDimValsAsProzent() {
     const bool percent = WxCheckBoxSetupPICApplicationsControlDimValsAsProzent->GetValue();
-    const long scale = percent ? 100 : 255;
+    const long scale = DimScale(percent);
     if (scale == lDimScale) return;
-    const NumList& list = percent ? kPercent : kBytes;
+    const NumList& list = DimList(percent);
     for (const DimmersBlock& light : DimmerList)
         for (auto field : kScaledDimmerBoxes) {
             wxComboBox* box = light.*field;
             if (!box) continue;
             const wxString shown = box->GetValue();
             LoadNumList(*this, box, list, 0);
-            SetComboText(box, Byte2String(std::strtol(shown.utf8_str(), nullptr, 10), percent, false, !percent));
+            SetComboText(box, RescaledDimText(shown, percent));
         }
     lDimScale = scale;
 }
@@ -380,14 +316,11 @@ long Korvane_ControlFrm::String2Byte(wxString text, bool percent) {
 }
 
 void Korvane_ControlFrm::lTimeSplit(long* seconds) {
-    if (!seconds) {
-        sTimeSplitHH = sTimeSplitMM = sTimeSplitSS = wxT("00");
-        return;
-    }
-    const long s = *seconds;
-    sTimeSplitHH = wxString::Format(wxT("%.02li"), s / 3600);
-    sTimeSplitMM = wxString::Format(wxT("%.02li"), (s % 3600) / 60);
-    sTimeSplitSS = wxString::Format(wxT("%.02li"), (s % 3600) % 60);
+    // No seconds show as zero.
+    const TimeTexts t = TimeSplitTexts(seconds ? *seconds : 0);
+    sTimeSplitHH = t.hh;
+    sTimeSplitMM = t.mm;
+    sTimeSplitSS = t.ss;
 }
 
 int LoadNumList(Korvane_ControlFrm& frame, wxComboBox* box, const valuelists::NumList& l, int index) {
