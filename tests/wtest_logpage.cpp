@@ -421,6 +421,8 @@ TEST_F(LogPageTest, AutomaticSaveKeepsTheLogWhenReadOrWriteFails) {
          false},
         {"a reply without its end byte", [] { fake->Misbehave(CMD_READ_EXTE2, Fault::WrongEnd, 0x00, -1); }, false,
          false},
+        {"a reply longer than its records", [] { fake->Misbehave(CMD_READ_EXTE2, Fault::LongReply, 1, -1); }, false,
+         false},
         {"a folder that cannot be made",
          [] {
              WriteBytes(*root + wxT("nofolder"), "");
