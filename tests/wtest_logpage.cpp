@@ -157,6 +157,8 @@ protected:
         frame->WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm->SetValue(false);
         frame->WxMemoProtokollText->ChangeValue(wxEmptyString);
         fake->ClearFaults();
+        status->Update([](FakeStatus& s) { s.logAnz = 8190; });
+        frame->lAutoSaveFailedAnz = -1; // no failed save remembered
         log->Clear();
         log->Add(FakeLogDevice::Record(kMess));
         log->Add(FakeLogDevice::Record(kStatus));
@@ -470,6 +472,45 @@ TEST_F(LogPageTest, AutomaticSaveKeepsTheLogWhenReadOrWriteFails) {
     EXPECT_EQ(wxT("bleibt"), Field());
     EXPECT_TRUE(fake->Received().empty());
     EXPECT_FALSE(wxFileExists(AutoSaveFile()));
+}
+
+TEST_F(LogPageTest, AFailedAutomaticSaveIsTriedOncePerLogCount) {
+    struct Case {
+        const char* what;
+        std::function<void()> setup;
+    } cases[] = {
+        {"a file that cannot be written",
+         [] {
+             WriteBytes(*root + wxT("nofolder"), "");
+             frame->sDataFilePrefix = *root + wxT("nofolder/Korvane");
+         }},
+        {"a reply longer than its records", [] { fake->Misbehave(CMD_READ_EXTE2, Fault::LongReply, 1, -1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.setup();
+        frame->WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm->SetValue(true);
+        SetComboText(frame->WxComboBoxSetupPICEinstellungenWarndaysLogFullWert, wxT("31"));
+        // Poll after poll with the warning up: one read, no reset, the failure still shown.
+        for (int i = 0; i < 12; ++i) {
+            frame->UpdateStatusRead(true);
+            EXPECT_TRUE(frame->WxStatusBarMain->GetStatusText(2).StartsWith(wxT(" Protokoll-AutoSave fehlgeschlagen..")))
+                << i;
+        }
+        frame->WxTimerMain->Stop();
+        EXPECT_EQ(1u, Positions(CMD_READ_EXTE2).size());
+        EXPECT_TRUE(NewResets().empty());
+        EXPECT_EQ(203, log->Count());
+
+        // A new record on the controller: one more try, and again only one.
+        status->Update([](FakeStatus& s) { s.logAnz = 8191; });
+        for (int i = 0; i < 3; ++i) frame->UpdateStatusRead(true);
+        frame->WxTimerMain->Stop();
+        EXPECT_EQ(2u, Positions(CMD_READ_EXTE2).size());
+        EXPECT_TRUE(NewResets().empty());
+        EXPECT_TRUE(reporter->messages.empty());
+    }
 }
 
 TEST_F(LogPageTest, EachResetItemSendsItsSelector) {
