@@ -369,7 +369,7 @@ TEST_F(LogPageTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     ASSERT_EQ(1u, reporter->messages.size());
     EXPECT_EQ(wxT("Die Datei ") + file + wxT(" konnte nicht geschrieben werden.."), reporter->messages[0].text);
     EXPECT_EQ(wxT("Save-Protokoll"), reporter->messages[0].caption);
-    EXPECT_TRUE(reporter->messages[0].style & wxICON_EXCLAMATION);
+    EXPECT_EQ(wxOK | wxICON_EXCLAMATION | wxSTAY_ON_TOP, reporter->messages[0].style);
     EXPECT_EQ("alter Inhalt", FileBytes(file));
     wxArrayString left;
     EXPECT_EQ(1u, wxDir::GetAllFiles(folder, &left)); // no temporary file stays behind
