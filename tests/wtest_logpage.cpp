@@ -336,6 +336,16 @@ TEST_F(LogPageTest, EveryByteOfAFileLoadsAndSavesBack) {
     EXPECT_EQ(all, FileBytes(file));
 }
 
+TEST_F(LogPageTest, NulBytesOfAFileAreLeftOut) {
+    frame->WxMemoProtokollText->ChangeValue(wxT("vorher"));
+    const wxString file = *root + wxT("nul.log");
+    WriteBytes(file, std::string("\0Zeile 1\0\0\n25,0\xB0" "C\0", 18));
+    dialogs.answerPath = file;
+    ASSERT_TRUE(Click(frame->WxButtonProtokollLoad));
+    EXPECT_EQ(wxString(L"Zeile 1\n25,0°C"), Field());
+    EXPECT_TRUE(reporter->messages.empty());
+}
+
 TEST_F(LogPageTest, CancelAndVanishedFilesDoNothing) {
     frame->WxMemoProtokollText->ChangeValue(wxT("bleibt"));
     const wxString file = *root + wxT("cancel.log");
