@@ -293,6 +293,9 @@ public:
     std::function<bool()> fnAutoSaveProtokoll;
     // Set while an automatic save runs: its nested poll starts no second one.
     bool bAutoSaveRunning = false;
+    // The controller's log count when an automatic save last failed, -1 when
+    // none did: the save is not tried again until the count moves on.
+    long lAutoSaveFailedAnz = -1;
     // ---- end limit alarms ----
 
     // ---- EEPROM image and settings controls (E2Walk) ----

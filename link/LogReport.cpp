@@ -418,7 +418,9 @@ LogReplyLayout InspectLogReply(const unsigned char* data, long len) {
     LogReplyLayout l{-1, false};
     if (!data || len < LOG_HEAD_BYTES) return l;
     l.lCount = ReadBigEndian16(data);
-    l.bComplete = len >= LOG_REPLY_BYTES(l.lCount);
+    // A byte too many is as bad as one too few: it shifts every record after
+    // it, and the reply cannot say which of them are still whole.
+    l.bComplete = len == LOG_REPLY_BYTES(l.lCount);
     return l;
 }
 

@@ -64,7 +64,7 @@ bool DecodeWaterChange(const unsigned char* e, long currentYear, WaterChangeEntr
 // What a reply of `len` data bytes holds.
 struct LogReplyLayout {
     long lCount;     // N from bytes 0-1; -1 when fewer than 2 bytes came
-    bool bComplete;  // the N records and the water-change block all came
+    bool bComplete;  // the N records and the water-change block came, and nothing more
 };
 LogReplyLayout InspectLogReply(const unsigned char* data, long len);
 

@@ -54,10 +54,17 @@ bool Korvane_ControlFrm::Chk4Alerts() {
             message = days <= 1 ? wxString(wxT("Protokoll ist voll!!"))
                                 : wxString::Format(wxT("Protokoll ist in weniger als %liTage(n) voll!!"), days);
             // The save polls inside this poll; that poll must not save again.
+            // After a failure every poll would read the whole log again:
+            // the next try waits until the count this poll read has changed.
             if (WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm->GetValue() && !bAutoSaveRunning) {
-                bAutoSaveRunning = true;
-                const bool saved = fnAutoSaveProtokoll ? fnAutoSaveProtokoll() : SaveProtokoll(true);
-                bAutoSaveRunning = false;
+                bool saved = false;
+                const long count = k->lLogAnz;
+                if (lAutoSaveFailedAnz < 0 || lAutoSaveFailedAnz != count) {
+                    bAutoSaveRunning = true;
+                    saved = fnAutoSaveProtokoll ? fnAutoSaveProtokoll() : SaveProtokoll(true);
+                    bAutoSaveRunning = false;
+                    lAutoSaveFailedAnz = saved ? -1 : count;
+                }
                 message = saved ? wxString(L"Protokoll-AutoSave ausgeführt..")
                                 : wxString(wxT("Protokoll-AutoSave fehlgeschlagen.."));
             }

@@ -83,8 +83,7 @@ bool Korvane_ControlFrm::SaveProtokoll(bool autoSave) {
             AskLogFile(WxSaveFileDialog, wxT("Protokoll sichern"), logfile::ProposedSaveName(today));
         if (path.empty()) return false;
         if (logfile::WriteReport(path, WxMemoProtokollText->GetValue())) return true;
-        ReportMessage(wxString::Format(wxT("Die Datei %s konnte nicht geschrieben werden.."), path),
-                      wxT("Save-Protokoll"), wxOK | wxICON_EXCLAMATION);
+        ReportFileNotWritten(path, wxT("Save-Protokoll"));
         return false;
     }
 

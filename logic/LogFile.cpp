@@ -1,5 +1,6 @@
 #include "LogFile.h"
 
+#include <algorithm>
 #include <string>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
@@ -53,6 +54,8 @@ bool ReadReport(const wxString& fileName, wxString* text) {
         if (n < sizeof buf) break;
     }
     if (file.Error()) return false;
+    // GTK's text field takes no text with a NUL byte in it: it would stay empty.
+    bytes.erase(std::remove(bytes.begin(), bytes.end(), '\0'), bytes.end());
     *text = cp1252::Decode(bytes);
     return true;
 }

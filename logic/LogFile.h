@@ -18,7 +18,8 @@ wxString RawReadMarker();
 // renames it over the old one; the file's folder is made when missing.
 // False on any failure, an old file then untouched.
 bool WriteReport(const wxString& fileName, const wxString& text);
-// The file's cp1252 text; false when it cannot be read whole.
+// The file's cp1252 text without its NUL bytes; false when it cannot be
+// read whole.
 bool ReadReport(const wxString& fileName, wxString* text);
 
 } // namespace logfile

@@ -210,7 +210,7 @@ TEST(LogDecode, ReplyLayout) {
         long len, count;
         bool complete;
     } cases[] = {{0, -1, false}, {1, -1, false}, {2, 2, false}, {33, 2, false},
-                 {34, 2, true},  {35, 2, true}};
+                 {34, 2, true},  {35, 2, false}}; // a byte more than its records: not whole either
     reply.push_back(0x22);
     for (const auto& c : cases) {
         LogReplyLayout l = InspectLogReply(reply.data(), c.len);

@@ -125,6 +125,8 @@ TEST_F(LogReadTest, FailedReadsDecodeNothing) {
         {Fault::ShortReply, 17, 0, 0},   // the last record cut
         {Fault::ShortReply, 2 + 64 * 8 + 15, 0, 0}, // a single data byte
         {Fault::ShortReply, 2 + 64 * 8 + 16, 0, 0}, // END_BYTE alone
+        {Fault::LongReply, 1, 0, 0},     // a stray byte: the records would shift
+        {Fault::LongReply, 9, 0, 0},
         {Fault::WrongEnd, 0x00, 0, 0},
         {Fault::NoEnd, 0, 0, 0},
         {Fault::Silent, 0, 1, 5},
@@ -151,6 +153,11 @@ TEST_F(LogReadTest, FailedReadsDecodeNothing) {
     wxString config = failed.substr(failed.find(wxT("\n\nKorvane System-Konfiguration")));
     EXPECT_EQ(k->Korvane_ReadExtE2(port, true), wxT("Inhalt des ExtE2") + config);
     EXPECT_FALSE(k->bLogReadOk);
+    // A longer one is dumped as it came, but its count is not taken.
+    fake.Misbehave(CMD_READ_EXTE2, Fault::LongReply, 1);
+    EXPECT_TRUE(k->Korvane_ReadExtE2(port, true).StartsWith(wxT("Inhalt des ExtE2\nAddr")));
+    EXPECT_FALSE(k->bLogReadOk);
+    EXPECT_EQ(k->lLogAnz, 77);
 
     // A good read afterwards succeeds again.
     EXPECT_EQ(k->Korvane_ReadExtE2(port, false), Expected());
@@ -163,14 +170,6 @@ TEST_F(LogReadTest, PortThatDoesNotOpen) {
     EXPECT_EQ(k->lLogAnz, 77);
     EXPECT_EQ(report, LogGolden("log_failed.txt"));
     EXPECT_TRUE(reporter.messages.empty());
-}
-
-TEST_F(LogReadTest, LongerReplyIgnoresTheRest) {
-    log.AddRandom(10, 9);
-    fake.Misbehave(CMD_READ_EXTE2, Fault::LongReply, 9);
-    EXPECT_EQ(k->Korvane_ReadExtE2(port, false), Expected());
-    EXPECT_TRUE(k->bLogReadOk);
-    EXPECT_EQ(k->lLogAnz, 10);
 }
 
 TEST_F(LogReadTest, FullLogOfTheLargestSize) {

@@ -81,10 +81,9 @@ TEST_F(LogReportTest, NothingDecodedGivesTitleAndConfiguration) {
     EXPECT_EQ(BuildLogReport(in, full.data(), static_cast<long>(full.size()) - 1), golden);
     EXPECT_EQ(BuildLogReport(in, full.data(), 2 + 8 * 3), golden);
 
-    // Bytes after the water-change block are ignored.
+    // So does a longer one: a stray byte would shift every record after it.
     full.push_back(0x44);
-    full.push_back(0x09);
-    EXPECT_EQ(Report(in, full), LogGolden("log_mixed.txt"));
+    EXPECT_EQ(Report(in, full), golden);
 
     // The raw form of a failed read.
     wxString config = golden.substr(golden.find(wxT("\n\nKorvane System-Konfiguration")));

@@ -66,6 +66,7 @@ protected:
         saves = 0;
         saveResult = true;
         onSave = nullptr;
+        frame->lAutoSaveFailedAnz = -1;
         frame->fnAutoSaveProtokoll = [this] {
             ++saves;
             if (onSave) onSave();
@@ -307,6 +308,28 @@ TEST_F(AlertsTest, AutomaticLogSave) {
         EXPECT_EQ(c.saves, saves);
         EXPECT_EQ(c.field2, Field2());
     }
+}
+
+TEST_F(AlertsTest, AFailedSaveWaitsForTheLogCountToChange) {
+    frame->WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm->SetValue(true);
+    const wxString failed = wxT(" Protokoll-AutoSave fehlgeschlagen..");
+    frame->pInterface->lLogAnz = 4090;
+    saveResult = false;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(Check());
+        EXPECT_EQ(failed, Field2());
+    }
+    EXPECT_EQ(1, saves);
+
+    // The count moved on: one more try, which succeeds; after it every poll
+    // of a full log saves as before.
+    frame->pInterface->lLogAnz = 4091;
+    saveResult = true;
+    Check();
+    EXPECT_EQ(2, saves);
+    EXPECT_EQ(wxString(L" Protokoll-AutoSave ausgeführt.."), Field2());
+    Check();
+    EXPECT_EQ(3, saves);
 }
 
 TEST_F(AlertsTest, NoSecondSaveWhileOneRuns) {

@@ -157,6 +157,8 @@ protected:
         frame->WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm->SetValue(false);
         frame->WxMemoProtokollText->ChangeValue(wxEmptyString);
         fake->ClearFaults();
+        status->Update([](FakeStatus& s) { s.logAnz = 8190; });
+        frame->lAutoSaveFailedAnz = -1; // no failed save remembered
         log->Clear();
         log->Add(FakeLogDevice::Record(kMess));
         log->Add(FakeLogDevice::Record(kStatus));
@@ -334,6 +336,16 @@ TEST_F(LogPageTest, EveryByteOfAFileLoadsAndSavesBack) {
     EXPECT_EQ(all, FileBytes(file));
 }
 
+TEST_F(LogPageTest, NulBytesOfAFileAreLeftOut) {
+    frame->WxMemoProtokollText->ChangeValue(wxT("vorher"));
+    const wxString file = *root + wxT("nul.log");
+    WriteBytes(file, std::string("\0Zeile 1\0\0\n25,0\xB0" "C\0", 18));
+    dialogs.answerPath = file;
+    ASSERT_TRUE(Click(frame->WxButtonProtokollLoad));
+    EXPECT_EQ(wxString(L"Zeile 1\n25,0°C"), Field());
+    EXPECT_TRUE(reporter->messages.empty());
+}
+
 TEST_F(LogPageTest, CancelAndVanishedFilesDoNothing) {
     frame->WxMemoProtokollText->ChangeValue(wxT("bleibt"));
     const wxString file = *root + wxT("cancel.log");
@@ -367,7 +379,7 @@ TEST_F(LogPageTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     ASSERT_EQ(1u, reporter->messages.size());
     EXPECT_EQ(wxT("Die Datei ") + file + wxT(" konnte nicht geschrieben werden.."), reporter->messages[0].text);
     EXPECT_EQ(wxT("Save-Protokoll"), reporter->messages[0].caption);
-    EXPECT_TRUE(reporter->messages[0].style & wxICON_EXCLAMATION);
+    EXPECT_EQ(wxOK | wxICON_EXCLAMATION | wxSTAY_ON_TOP, reporter->messages[0].style);
     EXPECT_EQ("alter Inhalt", FileBytes(file));
     wxArrayString left;
     EXPECT_EQ(1u, wxDir::GetAllFiles(folder, &left)); // no temporary file stays behind
@@ -421,6 +433,8 @@ TEST_F(LogPageTest, AutomaticSaveKeepsTheLogWhenReadOrWriteFails) {
          false},
         {"a reply without its end byte", [] { fake->Misbehave(CMD_READ_EXTE2, Fault::WrongEnd, 0x00, -1); }, false,
          false},
+        {"a reply longer than its records", [] { fake->Misbehave(CMD_READ_EXTE2, Fault::LongReply, 1, -1); }, false,
+         false},
         {"a folder that cannot be made",
          [] {
              WriteBytes(*root + wxT("nofolder"), "");
@@ -468,6 +482,45 @@ TEST_F(LogPageTest, AutomaticSaveKeepsTheLogWhenReadOrWriteFails) {
     EXPECT_EQ(wxT("bleibt"), Field());
     EXPECT_TRUE(fake->Received().empty());
     EXPECT_FALSE(wxFileExists(AutoSaveFile()));
+}
+
+TEST_F(LogPageTest, AFailedAutomaticSaveIsTriedOncePerLogCount) {
+    struct Case {
+        const char* what;
+        std::function<void()> setup;
+    } cases[] = {
+        {"a file that cannot be written",
+         [] {
+             WriteBytes(*root + wxT("nofolder"), "");
+             frame->sDataFilePrefix = *root + wxT("nofolder/Korvane");
+         }},
+        {"a reply longer than its records", [] { fake->Misbehave(CMD_READ_EXTE2, Fault::LongReply, 1, -1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.setup();
+        frame->WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm->SetValue(true);
+        SetComboText(frame->WxComboBoxSetupPICEinstellungenWarndaysLogFullWert, wxT("31"));
+        // Poll after poll with the warning up: one read, no reset, the failure still shown.
+        for (int i = 0; i < 12; ++i) {
+            frame->UpdateStatusRead(true);
+            EXPECT_TRUE(frame->WxStatusBarMain->GetStatusText(2).StartsWith(wxT(" Protokoll-AutoSave fehlgeschlagen..")))
+                << i;
+        }
+        frame->WxTimerMain->Stop();
+        EXPECT_EQ(1u, Positions(CMD_READ_EXTE2).size());
+        EXPECT_TRUE(NewResets().empty());
+        EXPECT_EQ(203, log->Count());
+
+        // A new record on the controller: one more try, and again only one.
+        status->Update([](FakeStatus& s) { s.logAnz = 8191; });
+        for (int i = 0; i < 3; ++i) frame->UpdateStatusRead(true);
+        frame->WxTimerMain->Stop();
+        EXPECT_EQ(2u, Positions(CMD_READ_EXTE2).size());
+        EXPECT_TRUE(NewResets().empty());
+        EXPECT_TRUE(reporter->messages.empty());
+    }
 }
 
 TEST_F(LogPageTest, EachResetItemSendsItsSelector) {
