@@ -302,10 +302,15 @@ public:
     // The image into the settings pages (after bringing the dimmer lists to
     // the percent setting); clears the flow-pump bits of E2_DAYEND.
     void ShowE2Werte();
-    // The settings pages into the image. false: a value typed into a box
-    // without a list does not fit its parameter; the message has been shown
-    // and the image is unchanged, so the caller must write or save nothing.
+    // The settings pages into the image. false: a value does not fit its
+    // parameter (typed into a box without a list, or a time past its bits);
+    // the message has been shown and the image is unchanged, so the caller
+    // must write or save nothing.
     bool SaveE2Werte();
+    // The same into `image` (E2_IMAGE_ANZ values): a copy of the value image
+    // with the pages taken in; the value image itself is left as it is. On
+    // false `image` holds nothing to use.
+    bool SaveE2WerteTo(long* image);
     // ---- end EEPROM image and settings controls ----
 
     // ---- Configuration commands (ConfigCommands) ----

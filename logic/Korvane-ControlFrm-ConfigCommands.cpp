@@ -1,8 +1,10 @@
 // Commands of the Setup page's communication box: read and write the
 // controller's configuration, set its clock, rename its ident, the
 // communication timeout, and the temperature-sensor calibration.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -42,14 +44,20 @@ void Korvane_ControlFrm::WxButtonSetupPICKommunikationWriteConfigClick(wxCommand
     DeviceAction guard(*this);
     SetBusyStatus(true);
     const wxString port = WxComboBoxSetupPCInterfaceComPortWert->GetValue();
-    // The pages go into the image first: a typed value that does not fit must
-    // stop the write before the port is opened (the save has told the user).
-    if (SaveE2Werte() && IsComPortOK() && IsVersionOK()) {
+    // The pages are checked into a copy first: a value that does not fit
+    // stops the write before the port is opened (the save has told the
+    // user). The image takes the copy only when the write goes ahead, so a
+    // refused write leaves it as the controller has it.
+    long pages[E2_IMAGE_ANZ];
+    if (SaveE2WerteTo(pages) && IsComPortOK() && IsVersionOK()) {
         const bool clockOk = !WxCheckBoxSetupPICApplicationsControlSetTimeWithConfig->GetValue() ||
                              pInterface->Korvane_SetTimeDate(port, CLOCK_IGN_CALIBRATE, 0);
-        if (clockOk && pInterface->Korvane_WriteIntE2(port))
-            ReportMessage(wxString(L"Übertragung der Konfiguration war OK.."), kE2Caption,
-                          wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP);
+        if (clockOk) {
+            std::copy(std::begin(pages), std::end(pages), pInterface->lE2Values);
+            if (pInterface->Korvane_WriteIntE2(port))
+                ReportMessage(wxString(L"Übertragung der Konfiguration war OK.."), kE2Caption,
+                              wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP);
+        }
     }
     SetBusyStatus(false);
 }

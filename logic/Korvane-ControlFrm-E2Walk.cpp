@@ -80,6 +80,7 @@ int Bits(long mask) {
 long Part(const long* image, const Field& f) { return f.mask ? (image[f.param] >> f.shift) & f.mask : 0; }
 long ValueOf(const long* image, const Row& r) { return Part(image, r.low) | (Part(image, r.high) << Bits(r.low.mask)); }
 long Largest(const Row& r) { return r.low.mask | (r.high.mask << Bits(r.low.mask)); }
+bool Fits(const Row& r, long v) { return v >= 0 && v <= Largest(r); }
 
 // The leading decimal integer of a text, 0 when there is none.
 long Atol(const wxString& text) { return std::strtol(text.utf8_str(), nullptr, 10); }
@@ -128,12 +129,12 @@ private:
     bool pct;
 };
 
-// Builds the new image in a copy; the first value stored into an image value
-// clears it, so it keeps no bits from before except where a box has no
-// selection.
+// Builds the new image in a copy of the value image; the first value stored
+// into an image value clears it, so it keeps no bits from before except where
+// a box has no selection.
 class SaveWalk {
 public:
-    SaveWalk(Frm& frame, bool percent) : f(frame), k(*frame.pInterface), pct(percent) {
+    SaveWalk(Frm& frame, bool percent, long* into) : f(frame), k(*frame.pInterface), pct(percent), image(into) {
         std::copy(std::begin(k.lE2Values), std::end(k.lE2Values), image);
     }
     void operator()(const Rows& rows) {
@@ -141,7 +142,6 @@ public:
             if (!refused && r.conv != Conv::Date) One(r);
     }
     long Stored(long param) const { return image[param]; }
-    void Commit() { std::copy(std::begin(image), std::end(image), k.lE2Values); }
 
     bool refused = false;
     wxString refusedText;
@@ -158,9 +158,8 @@ private:
         case Conv::Number: {
             const long typed = Atol(text);
             // a box without a list takes what the user typed; it must fit
-            if (box->GetCount() == 0 && (typed < 0 || typed / r.scale > Largest(r))) {
-                refused = true;
-                refusedText = text;
+            if (box->GetCount() == 0 && (typed < 0 || !Fits(r, typed / r.scale))) {
+                Refuse(text);
                 return;
             }
             v = typed / r.scale;
@@ -180,15 +179,31 @@ private:
             v = position;
             break;
         }
-        case Conv::Clock:
+        case Conv::Clock: {
+            wxString shown;
             for (int i = 0; i < 3; ++i)
-                if (r.box[i]) v += Atol(r.box[i]->GetValue()) * kClockUnits[i];
+                if (r.box[i]) {
+                    v += Atol(r.box[i]->GetValue()) * kClockUnits[i];
+                    shown += (shown.empty() ? wxString() : wxString(wxT(":"))) + r.box[i]->GetValue();
+                }
             v /= r.scale;
+            // the hours offered (and an hour above 23 that a show put there)
+            // can add up past the bits of the time
+            if (!Fits(r, v)) {
+                Refuse(shown);
+                return;
+            }
             break;
+        }
         case Conv::Date: return;
         }
         Put(r.low, v);
         Put(r.high, v >> Bits(r.low.mask));
+    }
+
+    void Refuse(const wxString& shown) {
+        refused = true;
+        refusedText = shown;
     }
 
     void Put(const Field& field, long v) {
@@ -203,7 +218,7 @@ private:
     Frm& f;
     Korvane_Interface& k;
     bool pct;
-    long image[E2_IMAGE_ANZ];
+    long* image;
     bool touched[E2_IMAGE_ANZ] = {};
 };
 } // namespace
@@ -237,11 +252,18 @@ void Korvane_ControlFrm::ShowE2Werte() {
 }
 
 bool Korvane_ControlFrm::SaveE2Werte() {
+    long image[E2_IMAGE_ANZ];
+    if (!SaveE2WerteTo(image)) return false;
+    std::copy(std::begin(image), std::end(image), pInterface->lE2Values);
+    return true;
+}
+
+bool Korvane_ControlFrm::SaveE2WerteTo(long* image) {
     // levels are read in the scale the percent box asks for
     UpdateDimValsAsProzent();
     const bool pct = WxCheckBoxSetupPICApplicationsControlDimValsAsProzent->GetValue();
 
-    SaveWalk save(*this, pct);
+    SaveWalk save(*this, pct, image);
     for (int n = 0; n < static_cast<int>(std::size(DimmerList)); ++n) save(LightRows(*this, n));
     for (int n = 0; n < static_cast<int>(std::size(TimerList)); ++n) save(TimerRows(*this, n));
     for (int i = 0; i < static_cast<int>(std::size(SwitchList)); ++i) save(SocketRows(*this, i));
@@ -257,6 +279,5 @@ bool Korvane_ControlFrm::SaveE2Werte() {
                       wxT("E2-Konfiguration"), MSG_STYLE_EXCLAMATION);
         return false;
     }
-    save.Commit();
     return true;
 }

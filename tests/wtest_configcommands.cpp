@@ -1,10 +1,11 @@
 // The Setup page's configuration commands against the fake controller on a
 // pseudo-terminal that the desktop lists as the one USB adapter: read, edit
-// and write back a configuration, the firmware check, a failed read, a typed
-// value that does not fit, the clock set with each function, the ident
-// dialog, the timeout floor and the sensor calibration. Every message box and
-// dialog is answered by the test, and each is checked to come up inside the
-// window's device action with the port closed.
+// and write back a configuration, the firmware check, a failed read, a value
+// that does not fit, a refused write that leaves the image, the clock set
+// with each function, the ident dialog, the timeout floor and the sensor
+// calibration. Every message box and dialog is answered by the test, and each
+// is checked to come up inside the window's device action with the port
+// closed.
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -316,6 +317,8 @@ TEST_F(ConfigCommandsTest, WriteStopsWhereItsChecksFail) {
         {"typed conductivity out of range",
          [f] { f->WxComboBoxSensorenLeitwertEinstellungenSollHIWert->ChangeValue(wxT("131072")); }, "", {outOfRange},
          false},
+        {"interval past two bytes of seconds", [f] { Choose(f->TimerList[2].pIntervallEinDauerStundeWert, 20); }, "",
+         {{wxString(L"Wert 20:15:00 ist außerhalb des Bereichs.."), wxT("E2-Konfiguration"), kExcl}}, false},
         {"no port", [] { desktop->ports.clear(); }, "", {}, false},
     };
     for (const auto& c : cases) {
@@ -332,6 +335,46 @@ TEST_F(ConfigCommandsTest, WriteStopsWhereItsChecksFail) {
         ExpectMessages(c.messages);
         EXPECT_EQ(eeprom->Eeprom(), c.stored ? *startEeprom : device);
         EXPECT_EQ(eeprom->StoredWrites(), storedBefore + (c.stored ? 1 : 0));
+        EXPECT_FALSE(wxIsBusy());
+    }
+}
+
+// The pages reach the image only with a write that goes ahead: a refused one
+// leaves the image (and with it the option kind the status page goes by) as
+// the controller has it.
+TEST_F(ConfigCommandsTest, RefusedWriteLeavesTheImage) {
+    Frm* f = frame;
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        bool goesAhead;
+    } cases[] = {
+        {"written", [] {}, true},
+        {"device's checksum differs", [] { eeprom->SetChecksumReplyDelta(1); }, true},
+        {"no port", [] { desktop->ports.clear(); }, false},
+        {"firmware 201.007", [] { status->Update([](FakeStatus& s) { s.firmware = "201.007"; }); }, false},
+        {"clock not confirmed",
+         [f] {
+             f->WxCheckBoxSetupPICApplicationsControlSetTimeWithConfig->SetValue(true);
+             fake->Misbehave(0xE6, Fault::NoAck);
+         },
+         false},
+        {"interval past two bytes of seconds", [f] { Choose(f->TimerList[0].pIntervallEinPauseStundeWert, 23); },
+         false},
+    };
+    wxComboBox* kind = frame->WxComboBoxSetupPICHardwareOptionName;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.arrange();
+        ChooseNext(kind);
+        const long chosen = kind->GetSelection();
+        ASSERT_NE(chosen, (*startImage)[E2_OP_TYPE]);
+        Press(frame->WxButtonSetupPICKommunikationWriteConfig);
+        if (c.goesAhead)
+            EXPECT_EQ(Current()[E2_OP_TYPE], chosen);
+        else
+            EXPECT_EQ(Current(), *startImage);
         EXPECT_FALSE(wxIsBusy());
     }
 }

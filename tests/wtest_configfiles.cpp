@@ -285,6 +285,8 @@ TEST_F(ConfigFilesTest, BadFilesChangeNeitherImageNorControls) {
     };
     std::string rawTooLarge = configfile::EncodeImage(*k);
     rawTooLarge[4 * E2_LIGHT1_DIMAX + 1] = 1; // 0x1xx in a one-byte value
+    std::string rawInterval = configfile::EncodeImage(*k);
+    rawInterval.replace(4 * E2_TIMER4_INTERVALL_OF, 4, std::string("\x40\x19\x01\x00", 4)); // 72000 seconds
     std::string rawIdent = configfile::EncodeImage(*k);
     rawIdent.replace(4 * (E2_APPIDENT + 2), 4, std::string("\x7f\xff\xff\xff", 4)); // -129
 
@@ -320,6 +322,12 @@ TEST_F(ConfigFilesTest, BadFilesChangeNeitherImageNorControls) {
         {"too large in XML", wxT("big.xml"),
          xmlWith("<E2_TIMER1_START Bits=\"16\" Wert=\"16200\"", "<E2_TIMER1_START Bits=\"16\" Wert=\"70000\""),
          wxT("Load-Config"), wxT("Parameter E2_TIMER1_START: Wert 70000")},
+        {"interval of 20:00:00 in XML", wxT("interval.xml"),
+         xmlWith("<E2_TIMER4_INTERVALL_ON Bits=\"16\" Wert=\"8100\"",
+                 "<E2_TIMER4_INTERVALL_ON Bits=\"16\" Wert=\"72000\""),
+         wxT("Load-Config"), wxT("Parameter E2_TIMER4_INTERVALL_ON: Wert 72000")},
+        {"interval of 20:00:00 in raw", wxT("interval.cfg"), rawInterval, wxT("Load-Config"),
+         wxT("Parameter E2_TIMER4_INTERVALL_OF: Wert 72000")},
         {"negative in XML", wxT("neg.xml"), xmlWith("Wert=\"0x38\"", "Wert=\"-1\""), wxT("Load-Config"),
          wxT("Parameter E2_LIGHT1_START: Wert -1")},
         {"hex too large in XML", wxT("hex.xml"), xmlWith("Wert=\"0x38\"", "Wert=\"0x100\""), wxT("Load-Config"),

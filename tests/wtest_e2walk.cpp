@@ -2,8 +2,8 @@
 // save gives the image that the stated losses predict (odd 30-second units,
 // seconds of the moon times, percent rounding, cleared bits, the values taken
 // from the Setup and flow-pump pages), for the start image and for images of
-// varied values; chosen values show the expected texts; a typed value that
-// does not fit stops the save with nothing changed.
+// varied values; chosen values show the expected texts; a value that does
+// not fit its parameter stops the save with nothing changed.
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <random>
+#include <vector>
 
 #include "ComboText.h"
 #include "Korvane-ControlFrm.h"
@@ -337,41 +338,93 @@ TEST_F(E2WalkTest, ShowRaisesNoEvents) {
     frame->Unbind(wxEVT_CHECKBOX, count);
 }
 
-// Conductivity values are typed; one that does not fit stops the save.
-TEST_F(E2WalkTest, TypedValueOutOfRangeStopsTheSave) {
+// A value that does not fit its parameter's bits stops the save, names the
+// value as the boxes show it and changes nothing: one case each side of the
+// limit for every kind of row whose value can outgrow its bits. Conductivity
+// values are typed. A time adds up its boxes: the interval hours offered go
+// past two bytes of seconds, and an hour box shows an hour above 23 when the
+// image holds one, so a minute chosen beside it can push the time past its
+// bits.
+TEST_F(E2WalkTest, ValueOutOfRangeStopsTheSave) {
     Frm* f = frame;
-    const struct {
+    const TimersBlock& timer1 = f->TimerList[0];
+    const TimersBlock& timer6 = f->TimerList[5];
+    const DimmersBlock& light2 = f->DimmerList[1];
+    struct Typed {
         wxComboBox* box;
         const wxChar* text;
-        bool fits;
-        long param;
-        long stored;
-    } cases[] = {
-        {f->WxComboBoxSensorenLeitwertEinstellungenSollHIWert, wxT("131071"), true, E2_LW_HIVAL, 65535},
-        {f->WxComboBoxSensorenLeitwertEinstellungenSollHIWert, wxT("131072"), false, E2_LW_HIVAL, 0},
-        {f->WxComboBoxSensorenLeitwertAlarmgrenzenMinOKWert, wxT("-4"), false, E2_LW_ALARMLO, 0},
-        {f->WxComboBoxSensorenLeitwertKalibrierungRefMaxWert, wxT("65535"), true, E2_LW_HICALVAL, 65535},
-        {f->WxComboBoxSensorenLeitwertKalibrierungRefMaxWert, wxT("65536"), false, E2_LW_HICALVAL, 0},
-        {f->WxComboBoxSensorenLeitwertEinstellungenHystWert, wxT("8191"), true, E2_LW_HYSTVAL, 255},
-        {f->WxComboBoxSensorenLeitwertEinstellungenHystWert, wxT("8192"), false, E2_LW_HYSTVAL, 0},
-        {f->WxComboBoxSensorenLeitwertEinstellungenSollLOWert, wxT("abc"), true, E2_LW_LOVAL, 0},
     };
+    const struct {
+        std::vector<Typed> typed;
+        bool fits;
+        const wxChar* named; // in the message
+        long param = 0;
+        long stored = 0;
+    } cases[] = {
+        {{{f->WxComboBoxSensorenLeitwertEinstellungenSollHIWert, wxT("131071")}}, true, nullptr, E2_LW_HIVAL, 65535},
+        {{{f->WxComboBoxSensorenLeitwertEinstellungenSollHIWert, wxT("131072")}}, false, wxT("131072")},
+        {{{f->WxComboBoxSensorenLeitwertAlarmgrenzenMinOKWert, wxT("-4")}}, false, wxT("-4")},
+        {{{f->WxComboBoxSensorenLeitwertKalibrierungRefMaxWert, wxT("65535")}}, true, nullptr, E2_LW_HICALVAL, 65535},
+        {{{f->WxComboBoxSensorenLeitwertKalibrierungRefMaxWert, wxT("65536")}}, false, wxT("65536")},
+        {{{f->WxComboBoxSensorenLeitwertEinstellungenHystWert, wxT("8191")}}, true, nullptr, E2_LW_HYSTVAL, 255},
+        {{{f->WxComboBoxSensorenLeitwertEinstellungenHystWert, wxT("8192")}}, false, wxT("8192")},
+        {{{f->WxComboBoxSensorenLeitwertEinstellungenSollLOWert, wxT("abc")}}, true, nullptr, E2_LW_LOVAL, 0},
+        // interval: seconds in two bytes
+        {{{timer1.pIntervallEinDauerStundeWert, wxT("18")},
+          {timer1.pIntervallEinDauerMinuteWert, wxT("12")},
+          {timer1.pIntervallEinDauerSekundeWert, wxT("15")}},
+         true, nullptr, E2_TIMER1_INTERVALL_ON, 65535},
+        {{{timer1.pIntervallEinDauerStundeWert, wxT("18")},
+          {timer1.pIntervallEinDauerMinuteWert, wxT("12")},
+          {timer1.pIntervallEinDauerSekundeWert, wxT("16")}},
+         false, wxT("18:12:16")},
+        {{{timer6.pIntervallEinPauseStundeWert, wxT("20")},
+          {timer6.pIntervallEinPauseMinuteWert, wxT("00")},
+          {timer6.pIntervallEinPauseSekundeWert, wxT("00")}},
+         false, wxT("20:00:00")},
+        // timer on and off: 2-second units in two bytes, the odd second in a bit
+        {{{timer6.pAusStundeWert, wxT("36")}, {timer6.pAusMinuteWert, wxT("24")}, {timer6.pAusSekundeWert, wxT("31")}},
+         true, nullptr, E2_TIMER6_STOP, 65535},
+        {{{timer6.pAusStundeWert, wxT("36")}, {timer6.pAusMinuteWert, wxT("24")}, {timer6.pAusSekundeWert, wxT("32")}},
+         false, wxT("36:24:32")},
+        // light: 30-second units in 12 bits, the high ones in a nibble
+        {{{light2.pEinBisStunde, wxT("34")}, {light2.pEinBisMinute, wxT("07")}}, true, nullptr, E2_LIGHT2_STOP, 254},
+        {{{light2.pEinBisStunde, wxT("34")}, {light2.pEinBisMinute, wxT("08")}}, false, wxT("34:08")},
+        // day begin: minutes in 11 bits above the flag bits
+        {{{f->WxComboBoxSensorenTemperaturNachtzeitEndeStunde, wxT("34")},
+          {f->WxComboBoxSensorenTemperaturNachtzeitEndeMinute, wxT("07")}},
+         true, nullptr, E2_DAYBEG, (2047 << 5) | (startImage[E2_DAYBEG] & 15)},
+        {{{f->WxComboBoxSensorenTemperaturNachtzeitEndeStunde, wxT("34")},
+          {f->WxComboBoxSensorenTemperaturNachtzeitEndeMinute, wxT("08")}},
+         false, wxT("34:08")},
+        // moon: 2-second units in two bytes
+        {{{f->WxComboBoxSetupPICHardwareMondLichtZeitenEndeStunde, wxT("36")},
+          {f->WxComboBoxSetupPICHardwareMondLichtZeitenEndeMinute, wxT("24")}},
+         true, nullptr, E2_MOONEND, 65520},
+        {{{f->WxComboBoxSetupPICHardwareMondLichtZeitenEndeStunde, wxT("36")},
+          {f->WxComboBoxSetupPICHardwareMondLichtZeitenEndeMinute, wxT("25")}},
+         false, wxT("36:25")},
+    };
+    int n = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(wxString(c.text).utf8_str());
+        SCOPED_TRACE(n++);
         Load(startImage);
         frame->ShowE2Werte();
         frame->DimmerList[0].pBurnReset->SetValue(true); // an edit elsewhere
-        c.box->ChangeValue(c.text);
+        for (const Typed& t : c.typed) SetComboText(t.box, t.text);
         RecordingReporter reporter;
-        ASSERT_EQ(c.fits, frame->SaveE2Werte());
+        const bool saved = frame->SaveE2Werte();
+        EXPECT_EQ(c.fits, saved);
         if (c.fits) {
             EXPECT_TRUE(reporter.messages.empty());
             EXPECT_EQ(c.stored, Current()[c.param]);
         } else {
             EXPECT_TRUE(SameImage(startImage, Current()));
-            ASSERT_EQ(1u, reporter.messages.size());
-            EXPECT_EQ(wxString::Format(L"Wert %s ist außerhalb des Bereichs..", c.text), reporter.messages[0].text);
+            EXPECT_EQ(1u, reporter.messages.size());
+            if (reporter.messages.empty()) continue;
+            EXPECT_EQ(wxString::Format(L"Wert %s ist außerhalb des Bereichs..", c.named), reporter.messages[0].text);
             EXPECT_EQ(wxT("E2-Konfiguration"), reporter.messages[0].caption);
+            EXPECT_EQ(MSG_STYLE_EXCLAMATION, reporter.messages[0].style);
         }
     }
 }
