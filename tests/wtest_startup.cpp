@@ -148,63 +148,64 @@ TEST_F(StartUp, TheFirstTickWaitsUntilTheWindowIsOnScreenAndReadsTheController) 
         {"unreadable settings file", "<", true, "XML"},
     };
     for (const auto& s : starts) {
-            SCOPED_TRACE(s.name);
-            const wxString home = UseEmptyHome();
-            ScriptFolder scripts(NewTempFolder("prog"));
-            if (!s.script) scripts.Remove();
-            if (s.settings) {
-                const wxString folder = home + wxT("Eigene Dateien");
-                wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-                std::ofstream((folder + wxT("/Korvane-Control.ini")).fn_str())
-                    << kSettingsHead << s.settings << kSettingsTail;
-            }
-            desktop->OnePort(wxString::FromUTF8(fake->Path().c_str()));
-            fake->ClearReceived();
-            reporter->messages.clear();
-            // A message box runs the event loop while it is up.
-            reporter->onMessage = [] { RunLoop(); };
-
-            EarlyTicks early;
-            early.budget = 3;
-            Frm* frame = NewPollFrame(scripts.dir);
-            wxTheApp->SetTopWindow(frame);
-            // Shown, as far as the window knows, but not on screen yet: the
-            // window manager has not answered. Loops run meanwhile.
-            frame->wxWindowBase::Show(true);
-            RunLoop();
-            EXPECT_EQ(Hex(fake->Commands()), "") << "the controller was read before the window was on screen";
-            EXPECT_TRUE(frame->bFirstRead);
-            EXPECT_TRUE(frame->WxTimerMain->IsRunning());
-            if (s.startMessage) {
-                ASSERT_EQ(reporter->messages.size(), 1u);
-                EXPECT_TRUE(reporter->messages[0].text.Contains(wxString::FromUTF8(s.startMessage))) << reporter->messages[0].text.utf8_str();
-            } else {
-                EXPECT_TRUE(reporter->messages.empty());
-            }
-            reporter->messages.clear();
-
-            // The manager answers: the toolkit shows the window and sends its show event.
-            frame->wxWindowBase::Show(false);
-            frame->Show(true);
-            early.budget = 1;
-            const int before = early.ticks;
-            RunLoop();
-            EXPECT_EQ(early.ticks, before + 1);
-
-            const std::string traffic = Hex(fake->Commands());
-            EXPECT_EQ(traffic.rfind("E5 E1 E7 E0", 0), 0u) << traffic; // probe, configuration, names
-            EXPECT_EQ(fake->CommandCount(0xE7), 1);
-            EXPECT_TRUE(reporter->messages.empty());
-            if (!reporter->messages.empty()) ADD_FAILURE() << reporter->messages[0].text.utf8_str();
-            EXPECT_EQ(frame->WxStaticTextMain->GetLabel(), wxT("Korvane+-001"));
-            EXPECT_TRUE(frame->WxStaticTextMain->IsShown());
-            EXPECT_EQ(frame->WxComboBoxSensorenTemperaturAlarmLimitMaxOKWert->GetValue(), wxT("33,0"));
-            EXPECT_EQ(frame->SwitchList[0].pLabel->GetLabelText(), wxT("Filter"));
-
-            reporter->onMessage = nullptr;
-            frame->WxTimerMain->Stop();
-            CloseFrame(frame);
-            RemoveTempFolder(home);
+        SCOPED_TRACE(s.name);
+        const wxString home = UseEmptyHome();
+        ScriptFolder scripts(NewTempFolder("prog"));
+        if (!s.script) scripts.Remove();
+        if (s.settings) {
+            const wxString folder = home + wxT("Eigene Dateien");
+            wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+            std::ofstream((folder + wxT("/Korvane-Control.ini")).fn_str())
+                << kSettingsHead << s.settings << kSettingsTail;
         }
+        desktop->OnePort(wxString::FromUTF8(fake->Path().c_str()));
+        fake->ClearReceived();
+        reporter->messages.clear();
+        // A message box runs the event loop while it is up.
+        reporter->onMessage = [] { RunLoop(); };
+
+        EarlyTicks early;
+        early.budget = 3;
+        Frm* frame = NewPollFrame(scripts.dir);
+        wxTheApp->SetTopWindow(frame);
+        // Shown, as far as the window knows, but not on screen yet: the
+        // window manager has not answered. Loops run meanwhile.
+        frame->wxWindowBase::Show(true);
+        RunLoop();
+        EXPECT_EQ(early.ticks, 3); // each waited
+        EXPECT_EQ(Hex(fake->Commands()), "") << "the controller was read before the window was on screen";
+        EXPECT_TRUE(frame->bFirstRead);
+        EXPECT_TRUE(frame->WxTimerMain->IsRunning());
+        if (s.startMessage) {
+            ASSERT_EQ(reporter->messages.size(), 1u);
+            EXPECT_TRUE(reporter->messages[0].text.Contains(wxString::FromUTF8(s.startMessage)))
+                << reporter->messages[0].text.utf8_str();
+        } else {
+            EXPECT_TRUE(reporter->messages.empty());
+        }
+        reporter->messages.clear();
+
+        // The manager answers: the toolkit shows the window and sends its show event.
+        frame->wxWindowBase::Show(false);
+        frame->Show(true);
+        early.budget = 1;
+        const int before = early.ticks;
+        RunLoop();
+        EXPECT_EQ(early.ticks, before + 1);
+
+        const std::string traffic = Hex(fake->Commands());
+        EXPECT_EQ(traffic.rfind("E5 E1 E7 E0", 0), 0u) << traffic; // probe, configuration, names
+        EXPECT_EQ(fake->CommandCount(0xE7), 1);
+        for (const auto& m : reporter->messages) ADD_FAILURE() << "message: " << m.text.utf8_str();
+        EXPECT_EQ(frame->WxStaticTextMain->GetLabel(), wxT("Korvane+-001"));
+        EXPECT_TRUE(frame->WxStaticTextMain->IsShown());
+        EXPECT_EQ(frame->WxComboBoxSensorenTemperaturAlarmLimitMaxOKWert->GetValue(), wxT("33,0"));
+        EXPECT_EQ(frame->SwitchList[0].pLabel->GetLabelText(), wxT("Filter"));
+
+        reporter->onMessage = nullptr;
+        frame->WxTimerMain->Stop();
+        CloseFrame(frame);
+        RemoveTempFolder(home);
+    }
 }
 } // namespace
