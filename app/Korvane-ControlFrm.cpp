@@ -45,6 +45,11 @@ Korvane_ControlFrm::Korvane_ControlFrm(wxWindow* parent, wxWindowID id, const wx
                                        const BuildOptions& options) {
     ApplyCompactStyle();
     Create(parent, id, title, pos, size, style, wxT("frame"));
+    // Sent when the window really is on screen, which may be well after Show().
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        if (event.IsShown()) bOnScreen = true;
+        event.Skip();
+    });
     sAppDir = options.sAppDir.empty() ? ExecutableFolder() : WithTrailingSeparator(options.sAppDir);
 
     // The splash may close itself on its timeout during a long start-up; the
@@ -61,6 +66,7 @@ Korvane_ControlFrm::Korvane_ControlFrm(wxWindow* parent, wxWindowID id, const wx
     }
     CreateGUIControls(options.bStartUp);
     if (splash) splash->Destroy();
+    bStartUpRunning = false;
 }
 
 Korvane_ControlFrm::~Korvane_ControlFrm() {

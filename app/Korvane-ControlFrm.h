@@ -270,6 +270,13 @@ public:
         Korvane_ControlFrm& frm;
     };
     long lDeviceDepth = 0;
+    // The start-up has finished once the constructor has returned and, if the
+    // window was shown, it is on screen: under a window manager wxGTK puts it
+    // there only when the manager has answered, after Show() has returned.
+    // Until then a tick waits as it does for a device action.
+    bool StartUpFinished() const;
+    bool bStartUpRunning = true;
+    bool bOnScreen = false;
     // ---- end main timer, status poll and serial port ----
 
     // ---- Busy state and status lamp (Busy) ----

@@ -47,8 +47,9 @@ const unsigned char kHwCalibration = 0x04;
 
 void Korvane_ControlFrm::WxTimerMainTimer(wxTimerEvent& event) {
     // A tick while a device action waits in one of its message boxes would
-    // open the port under it: try again shortly instead.
-    if (lDeviceDepth > 0) {
+    // open the port under it, and one before the start-up has finished would
+    // talk to the controller before the window is there: try again shortly.
+    if (lDeviceDepth > 0 || !StartUpFinished()) {
         WxTimerMain->StartOnce(kFirstReadDelayMs);
         return;
     }
@@ -60,6 +61,8 @@ void Korvane_ControlFrm::WxTimerMainTimer(wxTimerEvent& event) {
     }
     UpdateStatusRead(true);
 }
+
+bool Korvane_ControlFrm::StartUpFinished() const { return !bStartUpRunning && (bOnScreen || !IsShown()); }
 
 void Korvane_ControlFrm::WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWertUpdated(wxCommandEvent& event) {
     StartMainTimer(false);
