@@ -13,13 +13,9 @@
 
 #include "ComPort-Interface.h"
 #include "FakeController.h"
+#include "Timing.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
-long MsSince(Clock::time_point t) {
-    return static_cast<long>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
-}
 wxString W(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
 
 // The exclusive-use flag of the tty behind fd; -1 when it cannot be asked.
@@ -75,9 +71,12 @@ TEST_F(ComPortTest, BurstIsOneReceiveAndPendingBytesServeLaterReads) {
     ASSERT_TRUE(port->Write(2));
     ASSERT_TRUE(port->Read(1));
     ASSERT_EQ(port->lRxAnz, 3);
+    // A long timeout from here on: a receive would take seconds.
+    port->lTimeOut = 4000;
+    ASSERT_TRUE(port->SetComTimeOut2Interface());
     auto t0 = Clock::now();
     EXPECT_FALSE(port->Read(5));
-    EXPECT_LT(MsSince(t0), 20);
+    EXPECT_LT(MsSince(t0), 2000);
     EXPECT_EQ(port->lReadAnz, 3);
     EXPECT_EQ(Byte(0), 2);
     EXPECT_EQ(Byte(2), 4);
@@ -85,10 +84,12 @@ TEST_F(ComPortTest, BurstIsOneReceiveAndPendingBytesServeLaterReads) {
 }
 
 TEST_F(ComPortTest, GapLongerThanHalfTimeoutSplitsReceives) {
-    static constexpr long t = 100;
+    // The pause of t lies half a gap beyond the t/2 that ends the first
+    // receive and half a gap inside the second one's wait for its first byte.
+    static constexpr long t = 400;
     fake.SetFallbackHandler([](FakeController::Session& s) {
         s.Write({1, 2, 3, 4, 5});
-        std::this_thread::sleep_for(std::chrono::milliseconds(t)); // gap > t/2
+        SleepMs(t);
         s.Write({6, 7});
     });
     ASSERT_TRUE(OpenFake(t));
@@ -103,7 +104,7 @@ TEST_F(ComPortTest, GapLongerThanHalfTimeoutSplitsReceives) {
     // A pause shorter than t/2 does not split.
     fake.SetFallbackHandler([](FakeController::Session& s) {
         s.Write({1, 2, 3});
-        std::this_thread::sleep_for(std::chrono::milliseconds(t / 10));
+        SleepMs(t / 10);
         s.Write({4});
     });
     ASSERT_TRUE(port->Write(9));
@@ -219,7 +220,7 @@ TEST_F(ComPortTest, DrippingDeviceEndsTheReceiveAfterAFullBuffersLineTime) {
     fake.SetFallbackHandler([stop](FakeController::Session& s) {
         for (int i = 0; i < 225 && !*stop; ++i) { // 9 s of drops at most
             s.Write({static_cast<unsigned char>(i)});
-            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            SleepMs(40);
         }
     });
     ASSERT_TRUE(port->Open(W(fake.Path()), wxT("921600,n,8,1"), t));
