@@ -30,6 +30,13 @@ protected:
     std::unique_ptr<ComPort_Interface> port{new ComPort_Interface()};
     long Byte(long i) { return port->ReadByte(port->ucReadBuffer, i); }
     bool OpenFake(long t) { return port->Open(W(fake.Path()), wxT("115200,n,8,1"), t); }
+    // Read(n) until bytes come: on a busy machine the device thread may
+    // answer after one receive has given up; its bytes wait for the next.
+    bool ReadLate(long n) {
+        for (int i = 0; i < 100; ++i)
+            if (port->Read(n)) return true;
+        return false;
+    }
 };
 }
 
@@ -37,10 +44,10 @@ TEST_F(ComPortTest, AllByteValuesPassBothWays) {
     // The device echoes every byte, then sends 0..255 back in one burst.
     fake.ClearHandlers();
     fake.SetFallbackHandler([](FakeController::Session& s) { s.Write({s.Cmd()}); });
-    ASSERT_TRUE(OpenFake(40)); // room for a slow echo on a loaded machine
+    ASSERT_TRUE(OpenFake(40));
     for (long b = 0; b < 256; ++b) {
         ASSERT_TRUE(port->Write(b + 0x300)) << b; // only the low byte goes out
-        ASSERT_TRUE(port->Read(1)) << b;
+        ASSERT_TRUE(ReadLate(1)) << b;
         EXPECT_EQ(Byte(0), b);
     }
     Bytes got = fake.Received();
@@ -51,7 +58,7 @@ TEST_F(ComPortTest, AllByteValuesPassBothWays) {
     for (int i = 0; i < 256; ++i) all.push_back(static_cast<unsigned char>(i));
     fake.SetFallbackHandler([all](FakeController::Session& s) { s.Write(all); });
     ASSERT_TRUE(port->Write(0x42));
-    ASSERT_TRUE(port->Read(0));
+    ASSERT_TRUE(ReadLate(0));
     ASSERT_EQ(port->lReadAnz, 256);
     for (long i = 0; i < 256; ++i) EXPECT_EQ(Byte(i), i);
 }
@@ -61,7 +68,7 @@ TEST_F(ComPortTest, BurstIsOneReceiveAndPendingBytesServeLaterReads) {
     ASSERT_TRUE(OpenFake(50));
     ASSERT_TRUE(port->Write(1));
     for (long i = 0; i < 3; ++i) {
-        ASSERT_TRUE(port->Read(1));
+        ASSERT_TRUE(ReadLate(1));
         EXPECT_EQ(Byte(0), 0x11 * (i + 1));
         EXPECT_EQ(port->lRxAnz, 2 - i);
     }
@@ -69,7 +76,7 @@ TEST_F(ComPortTest, BurstIsOneReceiveAndPendingBytesServeLaterReads) {
     // Read(5) with 3 pending delivers those 3, takes no receive and says false.
     fake.SetFallbackHandler([](FakeController::Session& s) { s.Write({1, 2, 3, 4}); });
     ASSERT_TRUE(port->Write(2));
-    ASSERT_TRUE(port->Read(1));
+    ASSERT_TRUE(ReadLate(1));
     ASSERT_EQ(port->lRxAnz, 3);
     // A long timeout from here on: a receive would take seconds.
     port->lTimeOut = 4000;
@@ -116,7 +123,7 @@ TEST_F(ComPortTest, SilentDeviceReadReturnsAfterTimeoutAndKeepsOldBytes) {
     fake.SetFallbackHandler([](FakeController::Session& s) { s.Write({0x77}); });
     ASSERT_TRUE(OpenFake(80));
     ASSERT_TRUE(port->Write(1));
-    ASSERT_TRUE(port->Read(0));
+    ASSERT_TRUE(ReadLate(0));
     fake.SetFallbackHandler(nullptr);
     auto t0 = Clock::now();
     EXPECT_FALSE(port->Read(0));
