@@ -13,13 +13,9 @@
 
 #include "ComPort-Interface.h"
 #include "FakeController.h"
+#include "Timing.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
-long MsSince(Clock::time_point t) {
-    return static_cast<long>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
-}
 wxString W(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
 
 // The exclusive-use flag of the tty behind fd; -1 when it cannot be asked.
@@ -34,6 +30,13 @@ protected:
     std::unique_ptr<ComPort_Interface> port{new ComPort_Interface()};
     long Byte(long i) { return port->ReadByte(port->ucReadBuffer, i); }
     bool OpenFake(long t) { return port->Open(W(fake.Path()), wxT("115200,n,8,1"), t); }
+    // Read(n) until bytes come: on a busy machine the device thread may
+    // answer after one receive has given up; its bytes wait for the next.
+    bool ReadLate(long n) {
+        for (int i = 0; i < 100; ++i)
+            if (port->Read(n)) return true;
+        return false;
+    }
 };
 }
 
@@ -41,10 +44,10 @@ TEST_F(ComPortTest, AllByteValuesPassBothWays) {
     // The device echoes every byte, then sends 0..255 back in one burst.
     fake.ClearHandlers();
     fake.SetFallbackHandler([](FakeController::Session& s) { s.Write({s.Cmd()}); });
-    ASSERT_TRUE(OpenFake(40)); // room for a slow echo on a loaded machine
+    ASSERT_TRUE(OpenFake(40));
     for (long b = 0; b < 256; ++b) {
         ASSERT_TRUE(port->Write(b + 0x300)) << b; // only the low byte goes out
-        ASSERT_TRUE(port->Read(1)) << b;
+        ASSERT_TRUE(ReadLate(1)) << b;
         EXPECT_EQ(Byte(0), b);
     }
     Bytes got = fake.Received();
@@ -55,7 +58,7 @@ TEST_F(ComPortTest, AllByteValuesPassBothWays) {
     for (int i = 0; i < 256; ++i) all.push_back(static_cast<unsigned char>(i));
     fake.SetFallbackHandler([all](FakeController::Session& s) { s.Write(all); });
     ASSERT_TRUE(port->Write(0x42));
-    ASSERT_TRUE(port->Read(0));
+    ASSERT_TRUE(ReadLate(0));
     ASSERT_EQ(port->lReadAnz, 256);
     for (long i = 0; i < 256; ++i) EXPECT_EQ(Byte(i), i);
 }
@@ -65,7 +68,7 @@ TEST_F(ComPortTest, BurstIsOneReceiveAndPendingBytesServeLaterReads) {
     ASSERT_TRUE(OpenFake(50));
     ASSERT_TRUE(port->Write(1));
     for (long i = 0; i < 3; ++i) {
-        ASSERT_TRUE(port->Read(1));
+        ASSERT_TRUE(ReadLate(1));
         EXPECT_EQ(Byte(0), 0x11 * (i + 1));
         EXPECT_EQ(port->lRxAnz, 2 - i);
     }
@@ -73,11 +76,14 @@ TEST_F(ComPortTest, BurstIsOneReceiveAndPendingBytesServeLaterReads) {
     // Read(5) with 3 pending delivers those 3, takes no receive and says false.
     fake.SetFallbackHandler([](FakeController::Session& s) { s.Write({1, 2, 3, 4}); });
     ASSERT_TRUE(port->Write(2));
-    ASSERT_TRUE(port->Read(1));
+    ASSERT_TRUE(ReadLate(1));
     ASSERT_EQ(port->lRxAnz, 3);
+    // A long timeout from here on: a receive would take seconds.
+    port->lTimeOut = 4000;
+    ASSERT_TRUE(port->SetComTimeOut2Interface());
     auto t0 = Clock::now();
     EXPECT_FALSE(port->Read(5));
-    EXPECT_LT(MsSince(t0), 20);
+    EXPECT_LT(MsSince(t0), 2000);
     EXPECT_EQ(port->lReadAnz, 3);
     EXPECT_EQ(Byte(0), 2);
     EXPECT_EQ(Byte(2), 4);
@@ -85,10 +91,12 @@ TEST_F(ComPortTest, BurstIsOneReceiveAndPendingBytesServeLaterReads) {
 }
 
 TEST_F(ComPortTest, GapLongerThanHalfTimeoutSplitsReceives) {
-    static constexpr long t = 100;
+    // The pause of t lies half a gap beyond the t/2 that ends the first
+    // receive and half a gap inside the second one's wait for its first byte.
+    static constexpr long t = 400;
     fake.SetFallbackHandler([](FakeController::Session& s) {
         s.Write({1, 2, 3, 4, 5});
-        std::this_thread::sleep_for(std::chrono::milliseconds(t)); // gap > t/2
+        SleepMs(t);
         s.Write({6, 7});
     });
     ASSERT_TRUE(OpenFake(t));
@@ -103,7 +111,7 @@ TEST_F(ComPortTest, GapLongerThanHalfTimeoutSplitsReceives) {
     // A pause shorter than t/2 does not split.
     fake.SetFallbackHandler([](FakeController::Session& s) {
         s.Write({1, 2, 3});
-        std::this_thread::sleep_for(std::chrono::milliseconds(t / 10));
+        SleepMs(t / 10);
         s.Write({4});
     });
     ASSERT_TRUE(port->Write(9));
@@ -115,7 +123,7 @@ TEST_F(ComPortTest, SilentDeviceReadReturnsAfterTimeoutAndKeepsOldBytes) {
     fake.SetFallbackHandler([](FakeController::Session& s) { s.Write({0x77}); });
     ASSERT_TRUE(OpenFake(80));
     ASSERT_TRUE(port->Write(1));
-    ASSERT_TRUE(port->Read(0));
+    ASSERT_TRUE(ReadLate(0));
     fake.SetFallbackHandler(nullptr);
     auto t0 = Clock::now();
     EXPECT_FALSE(port->Read(0));
@@ -219,7 +227,7 @@ TEST_F(ComPortTest, DrippingDeviceEndsTheReceiveAfterAFullBuffersLineTime) {
     fake.SetFallbackHandler([stop](FakeController::Session& s) {
         for (int i = 0; i < 225 && !*stop; ++i) { // 9 s of drops at most
             s.Write({static_cast<unsigned char>(i)});
-            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            SleepMs(40);
         }
     });
     ASSERT_TRUE(port->Open(W(fake.Path()), wxT("921600,n,8,1"), t));

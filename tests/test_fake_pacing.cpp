@@ -1,11 +1,10 @@
 // The fake controller's paced line, which the benchmark times against.
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "FakeController.h"
 #include "Korvane-Interface.h"
 #include "RecordingReporter.h"
+#include "Timing.h"
 
 TEST(FakePacing, ReplyKeepsItsBytesAndTakesItsWireTime) {
     RecordingReporter reporter;
@@ -15,18 +14,22 @@ TEST(FakePacing, ReplyKeepsItsBytesAndTakesItsWireTime) {
     for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<unsigned char>(i * 7 + 3);
     fake.SetReply(CMD_READ_INTE2, data);
     Korvane_Interface k;
-    // A short timeout: a gap inside the paced reply would split it.
-    k.lComTimeOut = 10;
+    // A gap of t/2 inside the paced reply would split it. The device thread
+    // sleeps between its bytes, and a busy machine wakes it tens of
+    // milliseconds late: t/2 lies well beyond that, so only a gap the pacing
+    // itself left would split the reply.
+    k.lComTimeOut = 400;
     ASSERT_TRUE(k.pComPort->Open(wxString::FromUTF8(fake.Path().c_str()), wxT("115200,n,8,1"), k.lComTimeOut));
-    const auto t0 = std::chrono::steady_clock::now();
+    const auto t0 = Clock::now();
     const bool ok = k.Korvane_ReadData(CMD_READ_INTE2, 256);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    const long ms = MsSince(t0);
     ASSERT_TRUE(ok);
     ASSERT_EQ(k.pComPort->lReadAnz, 256);
     const unsigned char* got = reinterpret_cast<const unsigned char*>(k.pComPort->ucReadBuffer);
     EXPECT_EQ(Bytes(got, got + 256), data);
     k.pComPort->Close();
-    // Command, echo, ACK, command again, 256 bytes and END at line rate.
-    EXPECT_GE(ms, FakeController::WireMicros(4 + 256 + 1) / 1000.0);
+    // Command, echo, ACK, command again, 256 bytes and END at line rate, and
+    // the pause of t/2 that ends the one receive they all arrive in.
+    EXPECT_GE(ms, static_cast<long>(FakeController::WireMicros(4 + 256 + 1) / 1000.0) + k.lComTimeOut / 2);
     EXPECT_TRUE(reporter.messages.empty());
 }

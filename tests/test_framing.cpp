@@ -1,41 +1,23 @@
 // Command exchange, simple commands and Korvane_ReadData against the fake controller.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <memory>
-#include <thread>
+#include <atomic>
 
-#include "FakeController.h"
-#include "Korvane-Interface.h"
-#include "RecordingReporter.h"
+#include "CommandTest.h"
+#include "Timing.h"
 
 using Fault = FakeController::Fault;
 
 namespace {
-using Clock = std::chrono::steady_clock;
-long MsSince(Clock::time_point t) {
-    return static_cast<long>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
-}
-void SleepMs(long ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
 Bytes Seq(size_t n, unsigned char first = 1) {
     Bytes b;
     for (size_t i = 0; i < n; ++i) b.push_back(static_cast<unsigned char>(first + i));
     return b;
 }
 
-class FramingTest : public ::testing::Test {
+class FramingTest : public CommandTest {
 protected:
-    FakeController fake;
-    RecordingReporter reporter;
-    std::unique_ptr<Korvane_Interface> k{new Korvane_Interface()};
-    wxString port = wxString::FromUTF8(fake.Path().c_str());
-
-    void SetUp() override {
-        k->lComTimeOut = 30;
-        reporter.onMessage = [this] { EXPECT_FALSE(k->pComPort->IsOpen()) << "box over an open port"; };
-    }
+    void SetUp() override { Prepare(30); }
     // Korvane_ReadData inside its frame, as the command methods run it; the
     // reply is kept in `reply` before the port closes.
     bool ReadData(long cmd, long n) {
@@ -52,12 +34,6 @@ protected:
         return ok;
     }
     Bytes reply;
-    void ExpectOneMessage(const wxString& text, const wxString& caption, long style) {
-        ASSERT_EQ(reporter.messages.size(), 1u);
-        EXPECT_EQ(reporter.messages[0].text, text);
-        EXPECT_EQ(reporter.messages[0].caption, caption);
-        EXPECT_EQ(reporter.messages[0].style, style);
-    }
 };
 
 const long kExcl = wxOK | wxICON_EXCLAMATION | wxSTAY_ON_TOP;
@@ -110,8 +86,8 @@ TEST_F(FramingTest, SimpleCommandFailuresShowOneMessageAndKeepTimeout) {
         reporter.messages.clear();
         fake.Misbehave(CMD_KEY_F3, c.fault, c.param);
         EXPECT_FALSE(k->Korvane_SendSimpleCmd(port, CMD_KEY_F3));
-        ExpectOneMessage(wxString(L"Fehler in der Übertragung zum Korvane.."),
-                         wxT("Send Simple-Command"), wxOK | wxICON_ERROR | wxSTAY_ON_TOP);
+        ExpectMessages({wxString(L"Fehler in der Übertragung zum Korvane..")}, wxT("Send Simple-Command"),
+                       wxOK | wxICON_ERROR | wxSTAY_ON_TOP);
         EXPECT_EQ(k->lComTimeOut, 30);
         EXPECT_FALSE(k->pComPort->IsOpen());
     }
@@ -139,7 +115,7 @@ TEST_F(FramingTest, ReadDataFixedLengthReply) {
 TEST_F(FramingTest, ReadDataShortReplyNamesCountsAndGrowsTimeout) {
     fake.SetReply(CMD_STATUS_IDENT, Seq(20));
     EXPECT_FALSE(ReadData(CMD_STATUS_IDENT, 23));
-    ExpectOneMessage(wxT("Error: ReadAnz: 21, Soll: 24"), wxT("Read-Data"), kExcl);
+    ExpectMessages({wxT("Error: ReadAnz: 21, Soll: 24")}, wxT("Read-Data"), kExcl);
     EXPECT_EQ(k->lComTimeOut, 35);
 }
 
@@ -155,7 +131,7 @@ TEST_F(FramingTest, ReadDataWrongEchoFailsTheExchange) {
     fake.SetReply(CMD_STATUS_RTC, Seq(8));
     fake.Misbehave(CMD_STATUS_RTC, Fault::WrongEcho);
     EXPECT_FALSE(ReadData(CMD_STATUS_RTC, 8));
-    ExpectOneMessage(wxT("Error: SendCMD"), wxT("Read-Data"), kExcl);
+    ExpectMessages({wxT("Error: SendCMD")}, wxT("Read-Data"), kExcl);
     EXPECT_EQ(k->lComTimeOut, 35);
 }
 
@@ -176,29 +152,40 @@ TEST_F(FramingTest, ReadDataOpenLength) {
 }
 
 TEST_F(FramingTest, RepeatedCommandGetsTheAttemptsTheAckLeft) {
-    // Echo at once, ACK_BYTE in the third attempt, then the repeated command
-    // after six or after seven more silent attempts.
-    const long t = 100;
+    // Echo at once (its receive ends at t/2), ACK_BYTE at 3 t: in attempt 3,
+    // whose receive ends at 3.5 t and leaves 7 attempts, up to 10.5 t. The
+    // repeated command comes half an attempt before that end or half an
+    // attempt after it: a slow machine only makes the attempts end later, so
+    // half an attempt is what scheduling may add to the 11 waits before, and a
+    // busy machine adds tens of milliseconds to each.
+    const long t = 500;
     k->lComTimeOut = t;
-    auto script = [t](long repeatAfter) {
-        return [t, repeatAfter](FakeController::Session& s) {
+    std::atomic<bool> done{false};
+    auto script = [t, &done](long repeatAt) {
+        return [t, repeatAt, &done](FakeController::Session& s) {
+            const auto start = Clock::now();
             s.Write({s.Cmd()});
-            SleepMs(3 * t); // echo receive ends at t/2; attempts 1, 2 silent
+            SleepUntilMs(start, 3 * t);
             s.Write({ACK_BYTE});
-            SleepMs(repeatAfter);
+            SleepUntilMs(start, repeatAt);
             s.Write({s.Cmd(), END_BYTE});
+            done = true;
         };
     };
-    fake.SetHandler(CMD_KEY_F4, script(7 * t)); // in attempt 7 of 7
+    fake.SetHandler(CMD_KEY_F4, script(10 * t)); // in attempt 7 of 7
     EXPECT_TRUE(k->Korvane_SendSimpleCmd(port, CMD_KEY_F4));
-    fake.SetHandler(CMD_KEY_F4, script(8 * t)); // would be attempt 8: none left
+    done = false;
+    fake.SetHandler(CMD_KEY_F4, script(11 * t)); // would be attempt 8: none left
     EXPECT_FALSE(k->Korvane_SendSimpleCmd(port, CMD_KEY_F4));
-    SleepMs(2 * t); // let the late device finish before the next command
+    // The late device finishes before the next command opens the port.
+    while (!done) SleepMs(5);
 
-    // An ACK at the first attempt leaves nine for the repeated command.
+    // An ACK at the first attempt leaves nine for the repeated command: up
+    // to 9.5 t, as the echo's receive ends at t/2.
     fake.SetHandler(CMD_KEY_F5, [t](FakeController::Session& s) {
+        const auto start = Clock::now();
         s.Write({s.Cmd(), ACK_BYTE});
-        SleepMs(9 * t);
+        SleepUntilMs(start, 9 * t);
         s.Write({s.Cmd(), END_BYTE});
     });
     EXPECT_TRUE(k->Korvane_SendSimpleCmd(port, CMD_KEY_F5));
@@ -215,10 +202,12 @@ TEST_F(FramingTest, TimeoutGrowthStopsAt995) {
 }
 
 TEST_F(FramingTest, PortAlreadyOpenFailsAtOnce) {
+    // A long timeout: a single attempt would take seconds.
+    k->lComTimeOut = 4000;
     ASSERT_TRUE(k->pComPort->Open(port, wxT("115200,n,8,1"), 30));
     auto t0 = Clock::now();
     EXPECT_FALSE(k->Korvane_SendSimpleCmd(port, CMD_KEY_F1));
-    EXPECT_LT(MsSince(t0), 100);
+    EXPECT_LT(MsSince(t0), 2000);
     EXPECT_TRUE(fake.Received().empty());
     EXPECT_FALSE(k->pComPort->IsOpen());
     EXPECT_EQ(reporter.messages.size(), 1u);

@@ -176,6 +176,10 @@ TEST_F(LogReadTest, FullLogOfTheLargestSize) {
     log.FillFull(1);
     ASSERT_EQ(log.Count(), Log::kMaxRecords);
     ASSERT_LE(4 + LOG_REPLY_BYTES(Log::kMaxRecords), COMPORT_BUFFER_SIZE);
+    // The reply is many times the pty's buffer: the device thread refills it
+    // as it drains, and a busy machine may wake that thread late. A gap far
+    // beyond that keeps the reply in one receive.
+    k->lComTimeOut = 400;
     wxString report = k->Korvane_ReadExtE2(port, false);
     ASSERT_TRUE(k->bLogReadOk);
     EXPECT_EQ(k->lLogAnz, 65535);

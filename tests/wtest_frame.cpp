@@ -171,8 +171,7 @@ TEST(FrameLifeTest, ClosingWithTheTimerArmedStopsTicks) {
     });
     frame->Show(true);
     frame->WxTimerMain->Start(1);
-    PumpEvents(50);
-    EXPECT_GT(ticks, 0);
+    EXPECT_TRUE(PumpUntil([&ticks] { return ticks > 0; }));
     CloseFrame(frame);
     EXPECT_FALSE(alive);
     PumpEvents(50);

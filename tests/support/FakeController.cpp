@@ -12,12 +12,12 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "Timing.h"
+
 namespace {
 const unsigned char kAck = 0x5A;
 const unsigned char kEnd = 0xA5;
 const long kByteWaitMs = 2000; // how long the device waits for a data byte
-
-void SleepMs(long ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 // Wire time of n bytes, for the paced line.
 std::chrono::nanoseconds Wire(size_t n) {

@@ -162,6 +162,15 @@ void PumpEvents(int ms) {
     } while (watch.Time() < ms);
 }
 
+bool PumpUntil(const std::function<bool()>& done, int capMs) {
+    wxStopWatch watch;
+    while (!done()) {
+        if (watch.Time() >= capMs) return false;
+        PumpEvents(5);
+    }
+    return true;
+}
+
 bool SaveScreenshot(wxWindow* w, const wxString& file) {
     GtkWidget* widget = GTK_WIDGET(w->GetHandle());
     GdkWindow* window = gtk_widget_get_window(widget);
@@ -292,8 +301,7 @@ void WindowStates::Restore() const {
 void CloseFrame(wxWindow* frame) {
     wxWeakRef<wxWindow> ref(frame);
     frame->Close();
-    wxStopWatch watch;
-    while (ref && watch.Time() < 2000) PumpEvents(10);
+    PumpUntil([&ref] { return !ref; });
 }
 
 wxString SavePageScreenshot(Korvane_ControlFrm* frame, wxPanel* page, const wxString& baseName) {

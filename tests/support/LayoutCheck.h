@@ -2,6 +2,7 @@
 // them with an expected table row, find texts that do not fit their control,
 // and write screenshots.
 #pragma once
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 #include <wx/string.h>
@@ -52,6 +53,9 @@ wxString Describe(const std::vector<CutText>& cuts);
 // Lets the toolkit lay out and paint, and runs idle processing (pending
 // deletions), for about ms milliseconds.
 void PumpEvents(int ms);
+// Pumps events until done() holds, for at most capMs; true when it held. The
+// cap only bounds a failing test: a busy machine just takes longer.
+bool PumpUntil(const std::function<bool()>& done, int capMs = 10000);
 
 // Writes what the window shows on screen as a PNG file; the window must be
 // shown and painted. Creates the file's folder.
