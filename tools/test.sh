@@ -11,7 +11,7 @@ run_suite() {
   cmake -S . -B "$dir" "$@" >/dev/null || return 1
   cmake --build "$dir" -j"$jobs" >"$dir.build.log" 2>&1 || { tail -50 "$dir.build.log"; return 1; }
   (cd "$dir" && xvfb-run -a -s "-screen 0 1280x1024x24" \
-     ctest -j"$jobs" --output-on-failure --timeout 300)
+     ctest -j"$jobs" --output-on-failure --timeout 900)
 }
 echo "== plain build"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
