@@ -1,14 +1,16 @@
 // Value texts and byte movers: fixed-point numbers with a decimal comma and
 // German dates (free functions, the protocol object's members forward to
-// them), the configuration text of each parameter kind, and the one reader and
-// the one writer of a parameter's EEPROM bytes.
+// them), the configuration text of each parameter kind, and the byte movers
+// between a reply, the image and the wire (their bytes by E2ParamCodec.h).
 //
 // Nothing here may depend on the locale: the texts go into configuration
 // files and onto the wire, so every conversion works on digits.
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <wx/defs.h>
 
+#include "E2ParamCodec.h"
 #include "Korvane-Interface.h"
 #include "PortSession.h"
 #include "ValueText.h"
@@ -141,7 +143,6 @@ bool ParseScaled(const wxString& s, long decimals, long* out) {
 bool IsCharKind(long type) {
     return type == E2TYPE_BYTES || type == E2TYPE_TEXT || type == E2TYPE_BYTES_DASH;
 }
-bool IsByteArrayKind(long type) { return IsCharKind(type) || type == E2TYPE_HEX_DASH; }
 
 bool IsHexItem(const wxString& s) {
     return (s.length() == 1 || s.length() == 2) && HexDigit(s[0]) >= 0 &&
@@ -276,8 +277,8 @@ void Korvane_Interface::WriteE2(const Korvane_IntE2ParmStru* param, const wxStri
     wxString t = text ? *text : wxString();
     if (t.empty()) t = MakeDefaultStr(param);
 
-    if (IsByteArrayKind(param->lType)) {
-        const long n = param->lByteAnz;
+    if (E2IsByteSlotKind(param->lType)) {
+        const long n = E2SlotCount(*param);
         wxString list = t;
         list.Replace(wxT("\\0x"), wxT("0x"));
         if (param->lType == E2TYPE_BYTES_DASH || param->lType == E2TYPE_HEX_DASH)
@@ -304,44 +305,19 @@ void Korvane_Interface::GetBuf(const Korvane_IntE2ParmStru* param) {
     const long have = pComPort->lReadAnz;
     if (lE2Addr < 0 || lE2Addr >= have) return;
 
-    const long n = param->lByteAnz;
-    if (param->lType == E2TYPE_TEXT || param->lType == E2TYPE_BYTES_DASH ||
-        param->lType == E2TYPE_HEX_DASH) {
-        for (long i = 0; i < n; ++i) {
-            // A short reply leaves the rest 0 rather than reading past it.
-            long b = lE2Addr < have ? pComPort->ReadByte(pComPort->ucReadBuffer, lE2Addr) : 0;
-            param->plValue[i] = b;
-            lE2CheckSum += b;
-            ++lE2Addr;
-        }
-        return;
-    }
-    if (n != 1 && n != 2 && n != 4) {
-        ReportFailure(*this, wxString::Format(L"Nicht unterstützte Byte-Anzahl: %li", n),
+    // A short reply gives 0 for the rest rather than reading past it.
+    std::vector<unsigned char> bytes;
+    for (long a = lE2Addr; a < lE2Addr + E2ByteCount(*param); ++a)
+        bytes.push_back(a < have ? static_cast<unsigned char>(pComPort->ReadByte(pComPort->ucReadBuffer, a)) : 0);
+    std::vector<long> value;
+    if (!E2ValueFromBytes(*param, bytes, &value)) {
+        ReportFailure(*this, wxString::Format(L"Nicht unterstützte Byte-Anzahl: %li", param->lByteAnz),
                       wxT("GetBuf-Parameter"), MSG_STYLE_EXCLAMATION);
         return;
     }
-    unsigned long v = 0;
-    for (long i = 0; i < n; ++i) {
-        unsigned long b =
-            lE2Addr < have ? static_cast<unsigned long>(pComPort->ReadByte(pComPort->ucReadBuffer, lE2Addr)) : 0;
-        v |= b << (8 * i);
-        lE2CheckSum += static_cast<long>(b);
-        ++lE2Addr;
-    }
-    *param->plValue = static_cast<long>(v);
-}
-
-std::vector<unsigned char> E2ParamBytes(const Korvane_IntE2ParmStru& d) {
-    std::vector<unsigned char> out;
-    if (!d.plValue) return out;
-    const long n = d.lByteAnz;
-    const bool number = n == 1 || n == 2 || n == 4;
-    for (long i = 0; i < n; ++i) {
-        const long v = number ? *d.plValue >> (8 * i) : d.plValue[i];
-        out.push_back(static_cast<unsigned char>(v & 0xFF));
-    }
-    return out;
+    std::copy(value.begin(), value.end(), param->plValue);
+    for (unsigned char b : bytes) lE2CheckSum += b;
+    lE2Addr += static_cast<long>(bytes.size());
 }
 
 bool Korvane_Interface::SendParam(const Korvane_IntE2ParmStru* param, bool* everyEcho) {

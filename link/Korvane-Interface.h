@@ -83,10 +83,6 @@ struct LightStatusBlock {
     long lRunHours;
 };
 
-// The image-to-wire bytes of one parameter: numbers of 1, 2 or 4 bytes low
-// byte first, any other count the low byte of each of its longs.
-std::vector<unsigned char> E2ParamBytes(const Korvane_IntE2ParmStru& param);
-
 class Korvane_Interface {
 public:
     Korvane_Interface();

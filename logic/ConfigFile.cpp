@@ -11,6 +11,7 @@
 #include <wx/strconv.h>
 #include <wx/xml/xml.h>
 
+#include "E2ParamCodec.h"
 #include "Korvane-Interface.h"
 #include "platform/Cp1252.h"
 
@@ -18,31 +19,6 @@ namespace configfile {
 namespace {
 // Never read back; one line like every other attribute.
 const wchar_t* const kCopyRight = L"Copyright (C) 2012 Korvane-Control-Projekt";
-
-bool IsByteSlotKind(long type) {
-    return type == E2TYPE_BYTES || type == E2TYPE_TEXT || type == E2TYPE_BYTES_DASH ||
-           type == E2TYPE_HEX_DASH;
-}
-
-// Slots of the image a parameter owns: one per byte for the byte kinds.
-long SlotCount(const Korvane_IntE2ParmStru& p) {
-    if (IsByteSlotKind(p.lType)) return p.lByteAnz > 0 ? p.lByteAnz : 0;
-    return 1;
-}
-
-// A number's bytes beyond four are not kept by the image's 32-bit file form.
-int NumberBits(const Korvane_IntE2ParmStru& p) {
-    const long n = p.lByteAnz < 1 ? 1 : (p.lByteAnz > 4 ? 4 : p.lByteAnz);
-    return static_cast<int>(8 * n);
-}
-
-// The value as the controller receives it.
-long FitValue(const Korvane_IntE2ParmStru& p, long v) {
-    if (ValueFits(p, v)) return v;
-    if (IsByteSlotKind(p.lType)) return v & 0xFF;
-    const int bits = NumberBits(p);
-    return bits >= 32 ? static_cast<long>(static_cast<uint32_t>(v)) : (v & ((1L << bits) - 1));
-}
 
 wxString ByteItems(const long* values, long n, const wchar_t* format, const wchar_t* sep) {
     wxString s;
@@ -107,7 +83,7 @@ long SlotIndex(const Korvane_Interface& k, const Korvane_IntE2ParmStru& p) {
 bool HasSlots(const Korvane_Interface& k, const Korvane_IntE2ParmStru& p) {
     if (!p.plValue) return false;
     const long at = SlotIndex(k, p);
-    return at >= 0 && at + SlotCount(p) <= E2_IMAGE_ANZ;
+    return at >= 0 && at + E2SlotCount(p) <= E2_IMAGE_ANZ;
 }
 
 // The element tree of a document, built by expat directly. The toolkit's own
@@ -292,18 +268,18 @@ wxString WertText(const Korvane_IntE2ParmStru& p) {
     wxString chars;
     switch (p.lType) {
     case E2TYPE_HEX:
-        return wxT("0x") + HexDigits(FitValue(p, *p.plValue), 2 * n);
+        return wxT("0x") + HexDigits(E2SlotValueHeld(p, *p.plValue), 2 * n);
     case E2TYPE_DEC:
-        return wxString::Format(wxT("%li"), FitValue(p, *p.plValue));
+        return wxString::Format(wxT("%li"), E2SlotValueHeld(p, *p.plValue));
     case E2TYPE_BYTES:
     case E2TYPE_TEXT:
         if (n < 1) return wxString();
         if (AsCharacters(p.plValue, n, &chars)) return chars;
         return ByteItems(p.plValue, n, L"0x%.02lX", L",");
     case E2TYPE_FIX1:
-        return FixText(FitValue(p, *p.plValue), 1, n);
+        return FixText(E2SlotValueHeld(p, *p.plValue), 1, n);
     case E2TYPE_FIX2:
-        return FixText(FitValue(p, *p.plValue), 2, n);
+        return FixText(E2SlotValueHeld(p, *p.plValue), 2, n);
     case E2TYPE_BYTES_DASH:
         if (n < 1) return wxString();
         if (AsCharacters(p.plValue, n, &chars)) return chars;
@@ -312,7 +288,7 @@ wxString WertText(const Korvane_IntE2ParmStru& p) {
         if (n < 1) return wxString();
         return ByteItems(p.plValue, n, L"%.02lX", L"-");
     case E2TYPE_BOOL:
-        return FitValue(p, *p.plValue) != 0 ? wxT("true") : wxT("false");
+        return E2SlotValueHeld(p, *p.plValue) != 0 ? wxT("true") : wxT("false");
     default:
         return wxString();
     }
@@ -320,7 +296,7 @@ wxString WertText(const Korvane_IntE2ParmStru& p) {
 
 wxXmlNode* CreateParamNode(const Korvane_IntE2ParmStru& p) {
     wxXmlNode* node = new wxXmlNode(wxXML_ELEMENT_NODE, p.sName);
-    const bool bytes = IsByteSlotKind(p.lType);
+    const bool bytes = E2IsByteSlotKind(p.lType);
     node->AddAttribute(bytes ? wxT("Bytes") : wxT("Bits"),
                        wxString::Format(wxT("%li"), bytes ? p.lByteAnz : 8 * p.lByteAnz));
     node->AddAttribute(wxT("Wert"), WertText(p));
@@ -353,13 +329,7 @@ std::vector<bool> ReadParams(Korvane_Interface& k, const wxXmlDocument& doc, lon
     return taken;
 }
 
-bool ValueFits(const Korvane_IntE2ParmStru& p, long v) {
-    if (IsByteSlotKind(p.lType)) return v >= -128 && v <= 255;
-    const int bits = NumberBits(p);
-    // Four bytes: the file's int32 holds the upper half as negative values.
-    if (bits >= 32) return v >= INT32_MIN && v <= static_cast<long>(UINT32_MAX);
-    return v >= 0 && v < (1L << bits);
-}
+bool ValueFits(const Korvane_IntE2ParmStru& p, long v) { return E2SlotValueFits(p, v); }
 
 bool FindUnfitValue(const Korvane_Interface& k, const long* image, wxString* paramName, long* value,
                     const std::vector<bool>* only, long* paramIndex) {
@@ -368,7 +338,7 @@ bool FindUnfitValue(const Korvane_Interface& k, const long* image, wxString* par
         if (!HasSlots(k, p)) continue;
         if (only && (static_cast<size_t>(i) >= only->size() || !(*only)[i])) continue;
         const long at = SlotIndex(k, p);
-        for (long j = 0; j < SlotCount(p); ++j) {
+        for (long j = 0; j < E2SlotCount(p); ++j) {
             if (ValueFits(p, image[at + j])) continue;
             if (paramName) *paramName = p.sName;
             if (value) *value = image[at + j];
@@ -386,7 +356,7 @@ std::string EncodeImage(const Korvane_Interface& k) {
         const Korvane_IntE2ParmStru& p = k.pE2Params[i];
         if (!HasSlots(k, p)) continue;
         const long at = SlotIndex(k, p);
-        for (long j = 0; j < SlotCount(p); ++j) image[at + j] = FitValue(p, image[at + j]);
+        for (long j = 0; j < E2SlotCount(p); ++j) image[at + j] = E2SlotValueHeld(p, image[at + j]);
     }
     std::string out;
     out.reserve(kImageBytes);
