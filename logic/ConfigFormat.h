@@ -30,7 +30,8 @@ wxXmlNode* NewDocument(wxXmlDocument& doc, const wxString& rootName);
 // The document as the program writes it: declaration, two blanks per level,
 // empty elements, line feeds, UTF-8.
 std::string Serialize(const wxXmlDocument& doc);
-// Both files are written through the one atomic write.
+// The configuration and settings files are written by the one atomic write
+// (AtomicFile.h); it is offered here too for those who write such files.
 using atomicfile::WriteFileAtomic;
 // Far above any file the program writes (about 26 KB): a larger file is
 // refused unread, as is one nested deeper than kDeepestNesting elements.

@@ -10,6 +10,7 @@
 #include <wx/filedlg.h>
 #include <wx/xml/xml.h>
 
+#include "AtomicFile.h"
 #include "ConfigFormat.h"
 #include "Korvane-Interface.h"
 #include "ModalDialogs.h"
@@ -78,7 +79,7 @@ bool Korvane_ControlFrm::LoadConfigFile(const wxString& fileName) {
 }
 
 bool Korvane_ControlFrm::SaveConfigImage(const wxString& fileName) {
-    if (configfile::WriteFileAtomic(fileName, configfile::EncodeImage(*pInterface))) return true;
+    if (atomicfile::WriteFileAtomic(fileName, configfile::EncodeImage(*pInterface))) return true;
     ReportFileNotWritten(fileName, wxT("Save-Config"));
     return false;
 }
@@ -99,7 +100,7 @@ bool Korvane_ControlFrm::SaveXMLConfig(wxString fileName, bool progSettings) {
         for (long i = 0; i < pInterface->lE2ParamAnz; ++i)
             root->AddChild(SaveXMLConfigCreateNode(&pInterface->pE2Params[i]));
     }
-    if (configfile::WriteFileAtomic(fileName, configfile::Serialize(doc))) return true;
+    if (atomicfile::WriteFileAtomic(fileName, configfile::Serialize(doc))) return true;
     ReportFileNotWritten(fileName, progSettings ? wxT("Save-IniFile") : wxT("Save-Config"));
     return false;
 }
