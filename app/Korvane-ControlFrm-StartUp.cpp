@@ -2,34 +2,16 @@
 #include "Korvane-ControlFrm.h"
 
 #include <iterator>
-#include <type_traits>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/filename.h>
 #include <wx/hyperlink.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
-#include <wx/utils.h>
+
+#include "platform/Documents.h"
 
 namespace {
-// The program settings: key (also the element name in the settings file) and
-// the text taken when the element has no value.
-const struct {
-    const wxChar* name;
-    const wxChar* defaultText;
-} kIniKeys[] = {
-    {wxT("ComTimeOut"), wxT("50")},
-    {wxT("DimValsAsPercent"), wxT("true")},
-    {wxT("SoftAlarm"), wxT("false")},
-    {wxT("DefaultBurnHours"), wxT("80")},
-    {wxT("StatusUpdateIntervall"), wxT("000")},
-    {wxT("SaveLogOnAlarm"), wxT("true")},
-    {wxT("SetTimeWithConfig"), wxT("true")},
-    {wxT("SetTimeWithIgnoreCal"), wxT("false")},
-    {wxT("UseUSBIP"), wxT("false")},
-};
-
 const wchar_t* const kDisclaimer =
     L"\nDie Benutzung dieses Programms und der Firmware des Korvane+ erfolgt auf eigene Gefahr.\n"
     L"Der Hersteller des Programms übernimmt keinerlei Haftung für Schäden jeder Art.\n"
@@ -58,15 +40,8 @@ void Korvane_ControlFrm::RunStartUpSequence() {
 
     SetBusyStatus(false);
 
-    wxFileName documents(wxGetHomeDir(), wxT("Korvane"));
-    documents.AppendDir(wxT("Eigene Dateien"));
-    sDataFilePrefix = documents.GetFullPath();
-    static_assert(std::size(kIniKeys) == std::extent<decltype(TmpIniValues)>::value, "one entry per setting");
-    if (!pIniValues) {
-        for (size_t i = 0; i < std::size(kIniKeys); ++i)
-            TmpIniValues[i] = {&sIniValues[i], kIniKeys[i].name, kIniKeys[i].defaultText};
-        pIniValues = TmpIniValues;
-    }
+    sDataFilePrefix = documents::Path(wxT("Korvane"));
+    CreateIniValues();
     sProgIniFile = sDataFilePrefix + wxT("-Control.ini");
 
     LoadProgInits();

@@ -325,7 +325,7 @@ public:
     void ReadE2Config();
     // ---- end configuration commands ----
 
-    // ---- XML configuration file and configuration load/save (ConfigXml, ConfigFiles) ----
+    // ---- XML configuration file and configuration load/save (ConfigFiles) ----
     // The configuration (progSettings false) or the program settings file;
     // false when the file could not be written (reported, the old file kept).
     bool SaveXMLConfig(wxString fileName, bool progSettings);
@@ -352,6 +352,9 @@ public:
     // ---- end XML configuration file ----
 
     // ---- Program settings file (ProgInits) ----
+    // Points pIniValues at TmpIniValues, filled from the settings table, the
+    // first time it is called.
+    void CreateIniValues();
     void LoadProgInits();
     void SaveProgInits();
     // Elements of the settings file: SaveXMLConfig(name, true) adds them to

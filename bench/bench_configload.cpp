@@ -8,7 +8,7 @@
 #include <wx/xml/xml.h>
 
 #include "Bench.h"
-#include "ConfigFile.h"
+#include "ConfigFormat.h"
 #include "Korvane-Interface.h"
 
 namespace {

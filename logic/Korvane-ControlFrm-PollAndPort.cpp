@@ -5,7 +5,6 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/timer.h>
 #include <wx/tglbtn.h>
 
@@ -13,6 +12,7 @@
 #include "Korvane-ControlFrm.h"
 #include "Korvane-Interface.h"
 #include "platform/Desktop.h"
+#include "platform/Documents.h"
 #include "platform/Reporter.h"
 
 namespace {
@@ -36,11 +36,7 @@ bool IsVirtualPortName(const wxString& name) {
 }
 
 // The marker that lets the user calibrate the temperature sensor.
-bool CalibrationMarkerExists() {
-    wxFileName marker(wxGetHomeDir(), wxT("Korvane-Control.fix"));
-    marker.AppendDir(wxT("Eigene Dateien"));
-    return marker.FileExists();
-}
+bool CalibrationMarkerExists() { return wxFileExists(documents::Path(wxT("Korvane-Control.fix"))); }
 
 const unsigned char kHwCalibration = 0x04;
 } // namespace

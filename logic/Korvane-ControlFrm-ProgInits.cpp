@@ -1,21 +1,22 @@
 // The program settings file: the nine settings of the Setup page and the
 // captions of the sockets and lights, read at start-up and written on request.
+// The settings themselves are the one table below.
 #include "Korvane-ControlFrm.h"
 
 #include <cstdlib>
 #include <iterator>
+#include <type_traits>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/filefn.h>
-#include <wx/filename.h>
-#include <wx/log.h>
 #include <wx/statbox.h>
 #include <wx/tglbtn.h>
 #include <wx/xml/xml.h>
 
+#include "AtomicFile.h"
 #include "ComboText.h"
-#include "ConfigFile.h"
+#include "ConfigFormat.h"
 #include "Korvane-Interface.h"
 
 namespace {
@@ -31,35 +32,42 @@ enum class Form {
     Toggle,   // the toggle, "true" / "false"
 };
 
+// The window's control a setting shows in, of whichever kind it is.
+struct Control {
+    Control(wxComboBox* Frm::*box) : combo(box) {}
+    Control(wxCheckBox* Frm::*box) : check(box) {}
+    Control(wxToggleButton* Frm::*button) : toggle(button) {}
+    wxComboBox* Frm::*combo = nullptr;
+    wxCheckBox* Frm::*check = nullptr;
+    wxToggleButton* Frm::*toggle = nullptr;
+};
+
+// One program setting: its key (also the element name in the settings file),
+// the text taken when the element has no value, its form and its control. A
+// new setting is one row here and one more slot in sIniValues.
 struct SettingRow {
     const wxChar* name;
+    const wxChar* defaultText;
     Form form;
-    wxCheckBox* Frm::*check;
-    wxComboBox* Frm::*combo;
+    Control control;
 };
 
 const SettingRow kSettings[] = {
-    {wxT("ComTimeOut"), Form::Timeout, nullptr, &Frm::WxComboBoxSetupPICKommunikationCfgCommTimerOutWert},
-    {wxT("DimValsAsPercent"), Form::Check, &Frm::WxCheckBoxSetupPICApplicationsControlDimValsAsProzent, nullptr},
-    {wxT("SoftAlarm"), Form::Check, &Frm::WxCheckBoxSetupPICApplicationsControlSoftwareAlarm, nullptr},
-    {wxT("DefaultBurnHours"), Form::Number2, nullptr, &Frm::WxComboBoxSetupPICEinstellungenLichtBurnHoursWert},
-    {wxT("StatusUpdateIntervall"), Form::Number3, nullptr,
+    {wxT("ComTimeOut"), wxT("50"), Form::Timeout, &Frm::WxComboBoxSetupPICKommunikationCfgCommTimerOutWert},
+    {wxT("DimValsAsPercent"), wxT("true"), Form::Check, &Frm::WxCheckBoxSetupPICApplicationsControlDimValsAsProzent},
+    {wxT("SoftAlarm"), wxT("false"), Form::Check, &Frm::WxCheckBoxSetupPICApplicationsControlSoftwareAlarm},
+    {wxT("DefaultBurnHours"), wxT("80"), Form::Number2, &Frm::WxComboBoxSetupPICEinstellungenLichtBurnHoursWert},
+    {wxT("StatusUpdateIntervall"), wxT("000"), Form::Number3,
      &Frm::WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert},
-    {wxT("SaveLogOnAlarm"), Form::Check, &Frm::WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm, nullptr},
-    {wxT("SetTimeWithConfig"), Form::Check, &Frm::WxCheckBoxSetupPICApplicationsControlSetTimeWithConfig, nullptr},
-    {wxT("SetTimeWithIgnoreCal"), Form::ClockSet, nullptr, &Frm::WxComboBoxSetupPICKommunikationTimeSetFunction},
-    {wxT("UseUSBIP"), Form::Toggle, nullptr, nullptr},
+    {wxT("SaveLogOnAlarm"), wxT("true"), Form::Check, &Frm::WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm},
+    {wxT("SetTimeWithConfig"), wxT("true"), Form::Check, &Frm::WxCheckBoxSetupPICApplicationsControlSetTimeWithConfig},
+    {wxT("SetTimeWithIgnoreCal"), wxT("false"), Form::ClockSet, &Frm::WxComboBoxSetupPICKommunikationTimeSetFunction},
+    {wxT("UseUSBIP"), wxT("false"), Form::Toggle, &Frm::WxToggleButtonSetupPCInterfaceComPortUSBIP},
 };
 
 // Timeouts this small would make every exchange fail.
 const long kSmallestTimeout = 4;
 const long kTimeoutInstead = 250;
-
-const SettingRow* RowOf(const wxString& name) {
-    for (const SettingRow& row : kSettings)
-        if (name == row.name) return &row;
-    return nullptr;
-}
 
 bool IsTrue(const wxString& text) { return text.IsSameAs(wxT("true"), false); }
 wxString TrueFalse(bool on) { return on ? wxT("true") : wxT("false"); }
@@ -78,16 +86,24 @@ wxXmlNode* NewElement(const wxString& name, const wxString& attribute, const wxS
 }
 } // namespace
 
+void Korvane_ControlFrm::CreateIniValues() {
+    static_assert(std::size(kSettings) == std::extent<decltype(TmpIniValues)>::value &&
+                      std::size(kSettings) == std::extent<decltype(sIniValues)>::value,
+                  "one entry per setting");
+    if (pIniValues) return;
+    for (size_t i = 0; i < std::size(kSettings); ++i)
+        TmpIniValues[i] = {&sIniValues[i], kSettings[i].name, kSettings[i].defaultText};
+    pIniValues = TmpIniValues;
+}
+
 void Korvane_ControlFrm::LoadProgInits() {
     if (wxFileExists(sProgIniFile)) LoadXMLConfig(sProgIniFile);
 
-    wxToggleButton* usbip = WxToggleButtonSetupPCInterfaceComPortUSBIP;
-    for (size_t i = 0; pIniValues && i < std::size(sIniValues); ++i) {
-        const SettingRow* row = RowOf(pIniValues[i].sName);
-        if (!row) continue;
+    for (size_t i = 0; pIniValues && i < std::size(kSettings); ++i) {
+        const SettingRow& row = kSettings[i];
         const wxString& text = *pIniValues[i].pValue;
-        wxComboBox* box = row->combo ? this->*row->combo : nullptr;
-        switch (row->form) {
+        wxComboBox* box = row.control.combo ? this->*row.control.combo : nullptr;
+        switch (row.form) {
         case Form::Timeout: {
             long ms = NumberOf(text);
             if (ms <= kSmallestTimeout) ms = kTimeoutInstead;
@@ -96,7 +112,7 @@ void Korvane_ControlFrm::LoadProgInits() {
             break;
         }
         case Form::Check:
-            (this->*row->check)->SetValue(IsTrue(text));
+            (this->*row.control.check)->SetValue(IsTrue(text));
             break;
         case Form::Number2:
             SetComboText(box, wxString::Format(wxT("%.02li"), NumberOf(text)));
@@ -110,22 +126,21 @@ void Korvane_ControlFrm::LoadProgInits() {
             break;
         }
         case Form::Toggle:
-            usbip->SetValue(IsTrue(text));
+            (this->*row.control.toggle)->SetValue(IsTrue(text));
             break;
         }
     }
 
-    ConnectUSBIP(usbip->GetValue());
+    ConnectUSBIP(WxToggleButtonSetupPCInterfaceComPortUSBIP->GetValue());
     Load_UserData();
 }
 
 void Korvane_ControlFrm::SaveProgInits() {
-    for (size_t i = 0; pIniValues && i < std::size(sIniValues); ++i) {
-        const SettingRow* row = RowOf(pIniValues[i].sName);
-        if (!row) continue;
-        wxComboBox* box = row->combo ? this->*row->combo : nullptr;
+    for (size_t i = 0; pIniValues && i < std::size(kSettings); ++i) {
+        const SettingRow& row = kSettings[i];
+        wxComboBox* box = row.control.combo ? this->*row.control.combo : nullptr;
         wxString text;
-        switch (row->form) {
+        switch (row.form) {
         case Form::Timeout:
             // The timeout the next exchange opens the port with: the box's
             // choice, or what failures raised it to. The port itself still
@@ -133,7 +148,7 @@ void Korvane_ControlFrm::SaveProgInits() {
             text = wxString::Format(wxT("%li"), pInterface->lComTimeOut);
             break;
         case Form::Check:
-            text = TrueFalse((this->*row->check)->GetValue());
+            text = TrueFalse((this->*row.control.check)->GetValue());
             break;
         case Form::Number2:
         case Form::Number3:
@@ -143,7 +158,7 @@ void Korvane_ControlFrm::SaveProgInits() {
             text = TrueFalse(box->FindString(box->GetValue(), true) == 1);
             break;
         case Form::Toggle:
-            text = TrueFalse(WxToggleButtonSetupPCInterfaceComPortUSBIP->GetValue());
+            text = TrueFalse((this->*row.control.toggle)->GetValue());
             break;
         }
         *pIniValues[i].pValue = text;
@@ -151,11 +166,7 @@ void Korvane_ControlFrm::SaveProgInits() {
 
     // A first save in a new home: the documents folder may not exist yet.
     // When it cannot be made, the failed save reports it alone.
-    const wxFileName file(sProgIniFile);
-    if (!file.GetPath().empty() && !wxFileName::DirExists(file.GetPath())) {
-        wxLogNull quiet;
-        wxFileName::Mkdir(file.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    }
+    atomicfile::MakeFolderFor(sProgIniFile);
     SaveXMLConfig(sProgIniFile, true);
     Save_UserData();
 }

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <string>
 #include <wx/ffile.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/utils.h>
 
-#include "ConfigFile.h"
+#include "AtomicFile.h"
 #include "platform/Cp1252.h"
+#include "platform/Documents.h"
 
 namespace logfile {
 namespace {
@@ -25,21 +23,12 @@ wxString AutoSaveName(const wxString& prefix, const wxDateTime& day) {
     return prefix + DatePart(day) + wxT("_AutoSave.log");
 }
 
-wxString RawReadMarker() {
-    wxFileName marker(wxGetHomeDir(), wxT("Korvane-Control.dbg"));
-    marker.AppendDir(wxT("Eigene Dateien"));
-    return marker.GetFullPath();
-}
+wxString RawReadMarker() { return documents::Path(wxT("Korvane-Control.dbg")); }
 
 bool WriteReport(const wxString& fileName, const wxString& text) {
-    if (fileName.empty()) return false;
-    wxLogNull quiet; // the caller reports a failure itself
-    const wxFileName name(fileName);
-    const wxString folder = name.GetPath();
-    if (!folder.empty() && !wxFileName::DirExists(folder) &&
-        !wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
-        return false;
-    return configfile::WriteFileAtomic(fileName, cp1252::Encode(text));
+    // The caller reports a failure itself.
+    if (fileName.empty() || !atomicfile::MakeFolderFor(fileName)) return false;
+    return atomicfile::WriteFileAtomic(fileName, cp1252::Encode(text));
 }
 
 bool ReadReport(const wxString& fileName, wxString* text) {

@@ -10,7 +10,7 @@ namespace logfile {
 wxString ProposedSaveName(const wxDateTime& day);
 // prefix + "_2015-03-05_AutoSave.log".
 wxString AutoSaveName(const wxString& prefix, const wxDateTime& day);
-// <home>/Eigene Dateien/Korvane-Control.dbg: while it exists, a log read
+// Korvane-Control.dbg in the documents folder: while it exists, a log read
 // gives the raw form.
 wxString RawReadMarker();
 

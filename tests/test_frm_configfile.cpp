@@ -11,7 +11,7 @@
 #include <wx/filename.h>
 #include <wx/xml/xml.h>
 
-#include "ConfigFile.h"
+#include "ConfigFormat.h"
 #include "ConfigSamples.h"
 #include "Korvane-E2Names.h"
 #include "Korvane-Interface.h"

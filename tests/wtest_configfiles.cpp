@@ -18,7 +18,7 @@
 #include <wx/tglbtn.h>
 #include <wx/xml/xml.h>
 
-#include "ConfigFile.h"
+#include "ConfigFormat.h"
 #include "ConfigSamples.h"
 #include "CountingLog.h"
 #include "Korvane-ControlFrm.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "ComboText.h"
-#include "ConfigFile.h"
+#include "ConfigFormat.h"
 #include "CountingLog.h"
 #include "Korvane-ControlFrm.h"
 #include "Korvane-E2Names.h"

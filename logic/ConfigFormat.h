@@ -1,11 +1,13 @@
-// The configuration files without the window: the XML document form that the
-// configuration and the program settings file share, the configuration's
-// elements, and the 820-byte raw image. No dialogs and no messages here, so
-// every step can be tested on files alone.
+// The format of the configuration files, without the window: the XML
+// document form that the configuration and the program settings file share,
+// the configuration's elements, and the 820-byte raw image. No dialogs and no
+// messages here, so every step can be tested on files alone.
 #pragma once
 #include <string>
 #include <vector>
 #include <wx/string.h>
+
+#include "AtomicFile.h"
 
 class wxXmlDocument;
 class wxXmlNode;
@@ -28,9 +30,9 @@ wxXmlNode* NewDocument(wxXmlDocument& doc, const wxString& rootName);
 // The document as the program writes it: declaration, two blanks per level,
 // empty elements, line feeds, UTF-8.
 std::string Serialize(const wxXmlDocument& doc);
-// Writes the bytes to a temporary file beside fileName and renames it over
-// the old one; false on any failure, the old file then untouched.
-bool WriteFileAtomic(const wxString& fileName, const std::string& bytes);
+// The configuration and settings files are written by the one atomic write
+// (AtomicFile.h); it is offered here too for those who write such files.
+using atomicfile::WriteFileAtomic;
 // Far above any file the program writes (about 26 KB): a larger file is
 // refused unread, as is one nested deeper than kDeepestNesting elements.
 constexpr size_t kLargestDocument = 1024 * 1024;

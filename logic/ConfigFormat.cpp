@@ -1,4 +1,4 @@
-#include "ConfigFile.h"
+#include "ConfigFormat.h"
 
 #include <cstdint>
 #include <cstring>
@@ -213,17 +213,6 @@ std::string Serialize(const wxXmlDocument& doc) {
     }
     const wxStreamBuffer* buf = out.GetOutputStreamBuffer();
     return std::string(static_cast<const char*>(buf->GetBufferStart()), out.GetSize());
-}
-
-bool WriteFileAtomic(const wxString& fileName, const std::string& bytes) {
-    wxLogNull quiet;
-    wxTempFile file;
-    if (fileName.empty() || !file.Open(fileName)) return false;
-    if (!file.Write(bytes.data(), bytes.size()) || !file.Flush()) {
-        file.Discard();
-        return false;
-    }
-    return file.Commit();
 }
 
 bool LoadDocument(wxXmlDocument& doc, const wxString& fileName) {
