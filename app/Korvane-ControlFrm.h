@@ -9,7 +9,8 @@
 // the page's client coordinates, and stores each in the member named like the
 // control (declared in that page's block below). The helpers of LayoutKit.h
 // create controls from one line of values, with the texts translated.
-// Each builder lives in its own file, app/Korvane-ControlFrm-<Name>.cpp.
+// Each builder lives in app/Korvane-ControlFrm-<Name>.cpp; the About page's
+// shares the Protokoll page's file.
 #pragma once
 #include <wx/wx.h>
 #include <wx/hyperlink.h>
@@ -140,7 +141,6 @@ public:
     void WxComboBoxStatusSignaleCommandUpdated(wxCommandEvent& event);
     void WxButtonStatusSignaleStatusUpdateClick(wxCommandEvent& event);
     void WxHyperLinkCtrlAbouteMailHyperLink(wxHyperlinkEvent& event);
-    // end event handlers
 
     // One light's status-page controls.
     struct StatusDimmerBlock {
@@ -242,10 +242,9 @@ public:
     // Whole-set rule handlers that no control is bound to.
     void WxCheckBoxSensorenPhWertEinstellungenCO2SteuerungClick(wxCommandEvent& event);
     void WxCheckBoxSetupPICEinstellungenAlarmClick(wxCommandEvent& event);
-    // ---- end value lists, commands, option kinds and enabling rules ----
 
-    // Each block below belongs to one file pair under logic/; a block's
-    // methods are declared only here and defined only in its file.
+    // Each block below names the file (or files) under logic/ that define
+    // its methods.
 
     // ---- Main timer, status poll and serial port (PollAndPort) ----
     void StartMainTimer(bool first);
@@ -277,12 +276,10 @@ public:
     bool StartUpFinished() const;
     bool bStartUpRunning = true;
     bool bOnScreen = false;
-    // ---- end main timer, status poll and serial port ----
 
     // ---- Busy state and status lamp (Busy) ----
     void SetBusyStatus(bool busy);
     void ShowBitmap(bool busy);
-    // ---- end busy state ----
 
     // ---- Status page display (StatusDisplay) ----
     void UpdateStatusWerte();
@@ -291,7 +288,6 @@ public:
     void SetActiveWarnColor(wxStaticText* text, bool on);
     void SetMeasureColor(wxStaticText* text, bool enabled, long value, long target, long tolerance);
     void SetMeasure2Color(wxStaticText* text, bool enabled, long value, long high, long low, long tolerance);
-    // ---- end status page display ----
 
     // ---- Limit alarms and log-full warning (Alerts) ----
     bool Chk4Alerts();
@@ -303,7 +299,6 @@ public:
     // The controller's log count when an automatic save last failed, -1 when
     // none did: the save is not tried again until the count moves on.
     long lAutoSaveFailedAnz = -1;
-    // ---- end limit alarms ----
 
     // ---- EEPROM image and settings controls (E2Walk) ----
     // The image into the settings pages (after bringing the dimmer lists to
@@ -318,12 +313,10 @@ public:
     // with the pages taken in; the value image itself is left as it is. On
     // false `image` holds nothing to use.
     bool SaveE2WerteTo(long* image);
-    // ---- end EEPROM image and settings controls ----
 
     // ---- Configuration commands (ConfigCommands) ----
     bool IsVersionOK();
     void ReadE2Config();
-    // ---- end configuration commands ----
 
     // ---- XML configuration file and configuration load/save (ConfigFiles) ----
     // The configuration (progSettings false) or the program settings file;
@@ -349,7 +342,6 @@ public:
     // The image as an 820-byte raw file; false when it could not be written (reported).
     bool SaveConfigImage(const wxString& fileName);
     void ReportFileNotWritten(const wxString& fileName, const wxString& caption);
-    // ---- end XML configuration file ----
 
     // ---- Program settings file (ProgInits) ----
     // Points pIniValues at TmpIniValues, filled from the settings table, the
@@ -366,7 +358,6 @@ public:
     void ReadXMLIniSwitchNode(const wxXmlDocument* doc, const SwitchesBlock* block);
     void ReadXMLIniLightsNode(const wxXmlDocument* doc, const StatusDimmerBlock* block);
     void ReadXMLIniValueNode(const wxXmlDocument* doc, const IniValuesBlock* block);
-    // ---- end program settings file ----
 
     // ---- Socket and light names (Names) ----
     void Save_UserData();
@@ -377,7 +368,6 @@ public:
     wxString UserDataText();
     // Sets the captions a user-area text holds, field by field in order.
     void TakeUserDataText(wxString text);
-    // ---- end socket and light names ----
 
     // ---- Log page (LogPage) ----
     // Appends the log to the field; true when the controller delivered it whole.
@@ -385,30 +375,27 @@ public:
     // true: saved (and, automatic, the log reset).
     bool SaveProtokoll(bool autoSave);
     void ResetProtokoll(long selector);
-    // ---- end log page ----
 
     // ---- Flow-pump page (Stroemung) ----
     // Enables the page's controls by its check boxes and pump mode, and in
     // wave mode writes the fixed power values of pumps 3 and 4. Its one
     // caller passes true; the rules do not depend on the flag.
     void WxCheckBoxStreamPumpControlUpdateDisplay(bool update);
-    // ---- end flow-pump page ----
 
     // ---- Status-page commands (StatusCommands) ----
     // Row of the command table the command box shows; wxNOT_FOUND for none.
     int ChosenStatusCommand();
     // The "mailto:" URL the About page's link opens.
     wxString SupportMailUrl();
-    // ---- end status-page commands ----
 
     Korvane_Interface* pInterface = nullptr;
     wxStaticBitmap* pStatusBitmap = nullptr;
-    StatusCommandBlock* pCommandTable = nullptr;
+    const StatusCommandBlock* pCommandTable = nullptr;
     NumTableBlock NumTables[19];
     wxArrayString ArrayTables[7];
     long lDimScale = 0;
     MinMaxBlock MinMaxList[12];
-    OptionBlock* pOptionTable = nullptr;
+    const OptionBlock* pOptionTable = nullptr;
     long lOptionAnz = 0;
     bool bFirstRead = false;
     wxString sProgIniFile;
@@ -439,9 +426,10 @@ public:
     wxTextCtrl* WxMemoAboutDisclaimer = nullptr;
     wxHyperlinkCtrl* WxHyperLinkCtrlAbouteMail = nullptr;
     wxStaticText* WxStaticTextAboutVersion = nullptr;
-    // end About page controls
+
     // Setup page controls
-    // (the frame hides these two right after the build, so they are declared here)
+    // (hidden right after the build; shown when a poll finds a controller
+    // that supports the temperature calibration and the calibration marker)
     wxComboBox* WxComboBoxSetupPICApplicationsControlTempKalibWert = nullptr;
     wxButton* WxButtonSetupPICApplicationsControlTempKalibExec = nullptr;
     wxStaticBox* WxStaticBoxSetupPIC = nullptr;
@@ -530,7 +518,7 @@ public:
     wxToggleButton* WxToggleButtonSetupPCInterfaceComPortUSBIP = nullptr;
     wxComboBox* WxComboBoxSetupPCInterfaceComPortWert = nullptr;
     wxStaticText* WxStaticTextSetupPCInterfaceComPort = nullptr;
-    // end Setup page controls
+
     // Protokoll page controls
     wxStaticBox* WxStaticBoxProtokollOptionen = nullptr;
     wxButton* WxButtonProtokollRead = nullptr;
@@ -544,7 +532,7 @@ public:
     wxStaticText* WxStaticTextProtokollOptionenAnzahlDatenSets = nullptr;
     wxStaticText* WxStaticTextProtokollOptionenAnzahlDatenMaxAnz = nullptr;
     wxTextCtrl* WxMemoProtokollText = nullptr;
-    // end Protokoll page controls
+
     // Schalter page controls
     wxStaticBox* WxStaticBoxSchalterSchaltleiste1 = nullptr;
     wxStaticBox* WxStaticBoxSchalterSchaltleiste1Steckdose1 = nullptr;
@@ -633,7 +621,7 @@ public:
     wxComboBox* WxComboBoxSchalterSchaltleiste3Steckdose4WWAktionWert = nullptr;
     wxCheckBox* WxCheckBoxSchalterSchaltleiste3Steckdose4Invers = nullptr;
     wxCheckBox* WxCheckBoxSchalterSchaltleiste3Steckdose4FutterpauseAus = nullptr;
-    // end Schalter page controls
+
     // Timer page controls
     wxStaticBox* WxStaticBoxTimersTimer1 = nullptr;
     wxStaticBox* WxStaticBoxTimersTimer1Intervallsteuerung = nullptr;
@@ -869,7 +857,7 @@ public:
     wxStaticText* WxStaticTextTimersTimer6IntervallEinPause = nullptr;
     wxStaticText* WxStaticTextTimersTimer6IntervallEinPauseSeparatorStundeMinute = nullptr;
     wxStaticText* WxStaticTextTimersTimer6IntervallEinPauseSeparatorMinuteSekunde = nullptr;
-    // end Timer page controls
+
     // Stroemung page controls
     wxStaticBox* WxStaticBoxStreamPumpenleistung = nullptr;
     wxStaticBox* WxStaticBoxStreamWaveControl = nullptr;
@@ -923,7 +911,7 @@ public:
     wxStaticText* WxStaticTextStreamOptionsIntervallText = nullptr;
     wxComboBox* WxComboBoxStreamOptionsSequencialSecondsWert = nullptr;
     wxStaticText* WxStaticTextStreamOptionsSequencialSecondsText = nullptr;
-    // end Stroemung page controls
+
     // Dimmer page controls
     wxStaticBox* WxStaticBoxDimmerLicht1 = nullptr;
     wxCheckBox* wxCheckBoxDimmerLicht1Avail = nullptr;
@@ -1153,7 +1141,7 @@ public:
     wxComboBox* WxComboBoxDimmerLicht6LichtPauseDimAufWert = nullptr;
     wxStaticText* WxStaticTextDimmerLicht6LichtPauseDimDauer = nullptr;
     wxStaticText* WxStaticTextDimmerLicht6LichtPauseDimAuf = nullptr;
-    // end Dimmer page controls
+
     // Sensoren page controls
     wxStaticBox* WxStaticBoxSensorenTemperatur = nullptr;
     wxStaticBox* WxStaticBoxSensorenTemperaturEinstellungen = nullptr;
@@ -1300,7 +1288,7 @@ public:
     wxStaticText* WxStaticTextSensorenOptionAlarmgrenzenMaxOKEinheit = nullptr;
     wxCheckBox* WxCheckBoxSensorenOptionAlarmgrenzenBeepLo = nullptr;
     wxCheckBox* WxCheckBoxSensorenOptionAlarmgrenzenBeepHi = nullptr;
-    // end Sensoren page controls
+
     // Status page controls
     wxStaticBox* WxStaticBoxStatusMesswerte = nullptr;
     wxStaticBox* WxStaticBoxStatusSchaltleiste1 = nullptr;
@@ -1440,7 +1428,6 @@ public:
     wxStaticText* WxStaticTextStatusSignaleMoonStatIllumn = nullptr;
     wxStaticText* WxStaticTextStatusSignaleMoonStatIllumnWert = nullptr;
     wxStaticText* WxStaticTextStatusSignaleMoonStatIllumnEinheit = nullptr;
-    // end Status page controls
 
     wxPanel* WxPanelStatus = nullptr;
     wxPanel* WxPanelSensoren = nullptr;

@@ -149,3 +149,7 @@ struct OptionBlock {
     wxString sOptionShort;
     wxString sOptionUnit;
 };
+
+// The pH sensor's position in the option table, which is also the
+// controller's number for the kind (E2_OP_TYPE).
+inline constexpr long kOptionPh = 1;

@@ -78,7 +78,7 @@ bool ComPort_Interface::ResetComIO() {
 
 bool ComPort_Interface::Write(long byte) {
     ComErrorClear();
-    if (lComErrors != 0 || !IsOpen()) return false;
+    if (!IsOpen()) return false;
     return serialposix::WriteByte(hComPort, static_cast<unsigned char>(byte & 0xFF),
                                   lOpenTimeOut + lWriteAllowance);
 }

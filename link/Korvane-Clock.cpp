@@ -16,10 +16,7 @@ bool Korvane_Interface::Korvane_SetTimeDate(wxString port, long mode, long offse
     bool ok = session.IsOpen() && Korvane_SendCmd(CMD_SET_TIMEDATE);
     for (size_t i = 0; ok && i < bytes.size(); ++i) ok = Korvane_SendData(bytes[i]);
     ok = ok && Korvane_ReadOneByte() == END_BYTE;
-    if (!ok) {
-        session.Fail(wxString(L"Fehler in der Übertragung zum Korvane.."), wxT("Setze PC-Zeit"),
-                     MSG_STYLE_ERROR);
-    }
+    if (!ok) session.FailTransfer(wxT("Setze PC-Zeit"));
     return ok;
 }
 
@@ -27,9 +24,6 @@ bool Korvane_Interface::Korvane_DS18x20_Calib(wxString port, long value) {
     PortSession session(*this, port);
     const bool ok = session.IsOpen() && Korvane_SendCmd(CMD_DS18X20_CALIB) &&
                     Korvane_SendData(value & 0xFF) && Korvane_ReadOneByte() == END_BYTE;
-    if (!ok) {
-        session.Fail(wxString(L"Fehler in der Übertragung zum Korvane.."),
-                     wxT("Setze DS18x20-Calib"), MSG_STYLE_ERROR);
-    }
+    if (!ok) session.FailTransfer(wxT("Setze DS18x20-Calib"));
     return ok;
 }

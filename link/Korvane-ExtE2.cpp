@@ -78,9 +78,6 @@ bool Korvane_Interface::Korvane_ResetExtE2(long which, wxString port) {
     PortSession session(*this, port);
     const bool ok = session.IsOpen() && Korvane_SendCmd(CMD_RESET_EXTE2) &&
                     SendStep(which & 0xFF) && Korvane_ReadOneByte() == END_BYTE;
-    if (!ok) {
-        session.Fail(wxString(L"Fehler in der Übertragung zum Korvane.."), wxT("ResetExtE2"),
-                     MSG_STYLE_ERROR);
-    }
+    if (!ok) session.FailTransfer(wxT("ResetExtE2"));
     return ok;
 }

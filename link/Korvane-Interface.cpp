@@ -89,10 +89,7 @@ bool Korvane_Interface::Korvane_SendSimpleCmd(wxString port, long cmd) {
     PortSession session(*this, port);
     const bool ok = session.IsOpen() && Korvane_SendCmd(cmd) &&
                     ReadStep(END_BYTE, kReadStepAttempts, nullptr);
-    if (!ok) {
-        session.Fail(wxString(L"Fehler in der Übertragung zum Korvane.."),
-                     wxT("Send Simple-Command"), MSG_STYLE_ERROR);
-    }
+    if (!ok) session.FailTransfer(wxT("Send Simple-Command"));
     return ok;
 }
 

@@ -24,6 +24,10 @@ void PortSession::Fail(const wxString& text, const wxString& caption, long style
     messages_.push_back(Message{text, caption, style});
 }
 
+void PortSession::FailTransfer(const wxString& caption) {
+    Fail(wxString(L"Fehler in der Übertragung zum Korvane.."), caption, MSG_STYLE_ERROR);
+}
+
 void ReportFailure(Korvane_Interface& k, const wxString& text, const wxString& caption,
                    long style) {
     if (k.pSession) {

@@ -22,6 +22,8 @@ public:
     bool IsOpen() const { return opened_; }
     // Queues a message for the close.
     void Fail(const wxString& text, const wxString& caption, long style);
+    // Queues the error of a command whose bytes did not go through.
+    void FailTransfer(const wxString& caption);
 
 private:
     struct Message {

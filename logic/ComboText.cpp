@@ -14,6 +14,8 @@ void SetComboText(wxComboBox* box, const wxString& text) {
     }
 }
 
+int ComboTextPosition(const wxComboBox* box) { return box->FindString(box->GetValue(), true); }
+
 void ReplaceComboList(wxComboBox* box, const wxArrayString& items) {
     wxEventBlocker quiet(box);
     box->Clear();

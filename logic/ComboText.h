@@ -12,5 +12,10 @@ class wxComboBox;
 // selection when the text is not in the list).
 void SetComboText(wxComboBox* box, const wxString& text);
 
+// The position of the box's text in its list (matching case), wxNOT_FOUND
+// when the text is not in the list. The program sets texts without a
+// selection event, so the text is what counts, not the box's selection.
+int ComboTextPosition(const wxComboBox* box);
+
 // Replaces the box's list; the text is left empty.
 void ReplaceComboList(wxComboBox* box, const wxArrayString& items);

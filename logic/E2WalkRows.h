@@ -22,9 +22,9 @@ inline Field F(long param, int shift = 0, long mask = 255) { return {param, shif
 // How a row's number is shown (image to control) and read back.
 enum class Conv {
     Bit,    // check box ticked when the bit is set
-    Byte,   // "%.02li"; atol, low byte
+    Byte,   // "%.02li"; LeadingNumber, low byte
     Level,  // a byte, or a percent of 255 while the dimmer values are percentages
-    Number, // "%li" of value * scale; atol / scale
+    Number, // "%li" of value * scale; LeadingNumber / scale
     Tenths, // "27,0"
     Ph,     // value * 5 + 100 hundredths: "6,80"
     PhStep, // value * 5 hundredths: "0,15"
@@ -75,8 +75,5 @@ Rows OptionKindRows(Korvane_ControlFrm& f);
 Rows OptionPhRows(Korvane_ControlFrm& f);
 Rows OptionDateRows(Korvane_ControlFrm& f);
 Rows LogRows(Korvane_ControlFrm& f);
-
-// The kind of optional sensor whose settings have rows.
-inline constexpr long kOptionPh = 1;
 
 } // namespace e2walk

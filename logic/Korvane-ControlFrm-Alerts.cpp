@@ -7,10 +7,10 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "Korvane-ControlFrm.h"
+#include "ValueListTexts.h"
 #include "link/Korvane-E2Names.h"
 #include "link/Korvane-Interface.h"
 #include "platform/Desktop.h"
@@ -39,7 +39,7 @@ const LimitRow kLimitRows[4] = {
 };
 const int kOptionRow = 3;
 
-long Atol(const wxString& text) { return std::strtol(text.utf8_str(), nullptr, 10); }
+using valuelists::LeadingNumber;
 } // namespace
 
 bool Korvane_ControlFrm::Chk4Alerts() {
@@ -50,7 +50,7 @@ bool Korvane_ControlFrm::Chk4Alerts() {
     const long capacity = k->lLogMaxAnz;
     if (capacity > 1) {
         const long days = (capacity - k->lLogAnz) / 24; // one record an hour
-        if (Atol(WxComboBoxSetupPICEinstellungenWarndaysLogFullWert->GetValue()) >= days) {
+        if (LeadingNumber(WxComboBoxSetupPICEinstellungenWarndaysLogFullWert->GetValue()) >= days) {
             message = days <= 1 ? wxString(wxT("Protokoll ist voll!!"))
                                 : wxString::Format(wxT("Protokoll ist in weniger als %liTage(n) voll!!"), days);
             // The save polls inside this poll; that poll must not save again.
@@ -73,7 +73,7 @@ bool Korvane_ControlFrm::Chk4Alerts() {
 
     // The option row is checked only for a pH sensor, in hundredths like its
     // value; the others compare the shown texts in tenths.
-    const bool optionIsPh = k->lE2Values[E2_OP_TYPE] == 1;
+    const bool optionIsPh = k->lE2Values[E2_OP_TYPE] == kOptionPh;
     for (int r = 0; r < 4; ++r) {
         const LimitRow& row = kLimitRows[r];
         wxStaticText* value = this->*row.value;

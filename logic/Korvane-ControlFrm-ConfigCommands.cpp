@@ -2,7 +2,6 @@
 // controller's configuration, set its clock, rename its ident, the
 // communication timeout, and the temperature-sensor calibration.
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "ComboText.h"
 #include "Korvane-ControlFrm.h"
+#include "ValueListTexts.h"
 #include "ModalDialogs.h"
 #include "link/DeviceClock.h"
 #include "link/FirmwareGate.h"
@@ -26,18 +26,13 @@ const wxChar* const kE2Caption = wxT("E2-Konfiguration");
 const long kIdentLength = 12;
 const long kMinComTimeOut = 5;
 
-// The leading decimal integer of a text, 0 when there is none.
-long Atol(const wxString& text) { return std::strtol(text.utf8_str(), nullptr, 10); }
+using valuelists::LeadingNumber;
 
 // A number with one decimal as its tenths: "-1,5" gives -15.
 long Tenths(wxString text) {
     text.Replace(wxT(","), wxEmptyString);
-    return Atol(text);
+    return LeadingNumber(text);
 }
-
-// The position of the box's text in its list; the program sets texts without
-// a selection event, so the text is what counts.
-int TextPosition(wxComboBox* box) { return box->FindString(box->GetValue(), true); }
 } // namespace
 
 void Korvane_ControlFrm::WxButtonSetupPICKommunikationWriteConfigClick(wxCommandEvent& event) {
@@ -68,7 +63,7 @@ void Korvane_ControlFrm::WxButtonSetupPICKommunikationTimeSetClick(wxCommandEven
     DeviceAction guard(*this);
     wxComboBox* function = WxComboBoxSetupPICKommunikationTimeSetFunction;
     wxComboBox* offset = WxComboBoxSetupPICKommunikationTimeSetOffsetWert;
-    const long mode = TextPosition(function);
+    const long mode = ComboTextPosition(function);
     pInterface->Korvane_SetTimeDate(WxComboBoxSetupPCInterfaceComPortWert->GetValue(), mode, Tenths(offset->GetValue()));
     // An offset is sent once; the boxes go back to a function without one.
     const int back = mode == CLOCK_IGN_CALIBRATE ? CLOCK_IGN_CALIBRATE : CLOCK_AUTOCALIBRATE;
@@ -79,7 +74,7 @@ void Korvane_ControlFrm::WxButtonSetupPICKommunikationTimeSetClick(wxCommandEven
 }
 
 void Korvane_ControlFrm::WxComboBoxSetupPICKommunikationCfgCommTimerOutWertUpdated(wxCommandEvent& event) {
-    long timeout = Atol(WxComboBoxSetupPICKommunikationCfgCommTimerOutWert->GetValue());
+    long timeout = LeadingNumber(WxComboBoxSetupPICKommunikationCfgCommTimerOutWert->GetValue());
     if (timeout < kMinComTimeOut) {
         timeout = kMinComTimeOut;
         SetComboText(WxComboBoxSetupPICKommunikationCfgCommTimerOutWert, wxString::Format(wxT("%.03li"), timeout));
@@ -112,8 +107,8 @@ void Korvane_ControlFrm::WxButtonSetupPICKommunikationKennungWertClick(wxCommand
 }
 
 void Korvane_ControlFrm::WxComboBoxSetupPICKommunikationTimeSetFunctionUpdated(wxCommandEvent& event) {
-    WxComboBoxSetupPICKommunikationTimeSetOffsetWert->Enable(TextPosition(WxComboBoxSetupPICKommunikationTimeSetFunction) >
-                                                             CLOCK_RESET_OFFSET);
+    const int function = ComboTextPosition(WxComboBoxSetupPICKommunikationTimeSetFunction);
+    WxComboBoxSetupPICKommunikationTimeSetOffsetWert->Enable(function > CLOCK_RESET_OFFSET);
 }
 
 void Korvane_ControlFrm::WxButtonSetupPICApplicationsControlTempKalibExecClick(wxCommandEvent& event) {

@@ -12,30 +12,18 @@
 
 #include "AtomicFile.h"
 #include "ConfigFormat.h"
+#include "FileDialogs.h"
 #include "Korvane-Interface.h"
-#include "ModalDialogs.h"
 #include "platform/Reporter.h"
 
 namespace {
 const long kMsgStyleExcl = MSG_STYLE_EXCLAMATION;
 const wchar_t* const kWildcard = L"Konfig-Files (*.cfg;*.xml)|Korvane*.cfg;Korvane*.xml";
 const wchar_t* const kProposedName = L"Korvane+.xml";
-
-// Sets the shared dialog up for this use and shows it; the chosen path, or
-// an empty text when the dialog was not confirmed.
-wxString AskFileName(wxFileDialog* dialog, const wchar_t* message) {
-    dialog->SetMessage(message);
-    dialog->SetWildcard(kWildcard);
-    dialog->SetFilterIndex(0);
-    dialog->SetFilename(kProposedName);
-    wxString path;
-    if (GetModalDialogs().ShowFileDialog(*dialog, &path) != wxID_OK) return wxString();
-    return path;
-}
 } // namespace
 
 void Korvane_ControlFrm::WxButtonSetupPICKommunikationLoadConfigClick(wxCommandEvent& event) {
-    const wxString name = AskFileName(WxOpenFileDialog, L"Konfiguration laden");
+    const wxString name = AskFilePath(WxOpenFileDialog, L"Konfiguration laden", kWildcard, kProposedName);
     // A refused file leaves the image and the pages as they were; otherwise
     // (cancel included) the pages show the image again.
     if (!name.empty() && !LoadConfigFile(name)) return;
@@ -43,7 +31,7 @@ void Korvane_ControlFrm::WxButtonSetupPICKommunikationLoadConfigClick(wxCommandE
 }
 
 void Korvane_ControlFrm::WxButtonSetupPICKommunikationSaveConfigClick(wxCommandEvent& event) {
-    const wxString name = AskFileName(WxSaveFileDialog, L"Konfiguration sichern");
+    const wxString name = AskFilePath(WxSaveFileDialog, L"Konfiguration sichern", kWildcard, kProposedName);
     if (name.empty()) return;
     if (!SaveE2Werte()) return; // a typed value does not fit: reported, nothing written
     const wxString lower = name.Lower();

@@ -11,6 +11,7 @@
 #include "E2WalkRows.h"
 #include "Korvane-ControlFrm.h"
 #include "Korvane-Interface.h"
+#include "ValueListTexts.h"
 #include "link/Korvane-E2Names.h"
 #include "platform/Reporter.h"
 
@@ -82,8 +83,7 @@ long ValueOf(const long* image, const Row& r) { return Part(image, r.low) | (Par
 long Largest(const Row& r) { return r.low.mask | (r.high.mask << Bits(r.low.mask)); }
 bool Fits(const Row& r, long v) { return v >= 0 && v <= Largest(r); }
 
-// The leading decimal integer of a text, 0 when there is none.
-long Atol(const wxString& text) { return std::strtol(text.utf8_str(), nullptr, 10); }
+using valuelists::LeadingNumber;
 
 const long kClockUnits[3] = {3600, 60, 1};
 
@@ -156,7 +156,7 @@ private:
         case Conv::Byte: v = f.String2Byte(text, false); break;
         case Conv::Level: v = f.String2Byte(text, pct); break;
         case Conv::Number: {
-            const long typed = Atol(text);
+            const long typed = LeadingNumber(text);
             // a box without a list takes what the user typed; it must fit
             if (box->GetCount() == 0 && (typed < 0 || !Fits(r, typed / r.scale))) {
                 Refuse(text);
@@ -169,7 +169,7 @@ private:
         case Conv::Ph: v = (k.DecK2L(text, 2) - 100) / 5; break;
         case Conv::PhStep: v = k.DecK2L(text, 2) / 5; break;
         case Conv::Select: {
-            const int position = box->FindString(text, true);
+            const int position = ComboTextPosition(box);
             if (position == wxNOT_FOUND) {
                 // no selection: the field keeps what the controller had
                 Put(r.low, Part(k.lE2Values, r.low));
@@ -183,7 +183,7 @@ private:
             wxString shown;
             for (int i = 0; i < 3; ++i)
                 if (r.box[i]) {
-                    v += Atol(r.box[i]->GetValue()) * kClockUnits[i];
+                    v += LeadingNumber(r.box[i]->GetValue()) * kClockUnits[i];
                     shown += (shown.empty() ? wxString() : wxString(wxT(":"))) + r.box[i]->GetValue();
                 }
             v /= r.scale;

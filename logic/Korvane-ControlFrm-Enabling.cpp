@@ -10,19 +10,11 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "ControlState.h"
 #include "Korvane-ControlFrm.h"
 
 namespace {
-void EnableAll(bool on, std::initializer_list<wxWindow*> controls) {
-    for (wxWindow* w : controls)
-        if (w) w->Enable(on);
-}
-
-bool Ticked(const wxCheckBox* box) { return box && box->GetValue(); }
-
 bool ValidNumber(long n) { return static_cast<unsigned long>(n) <= 5; }
-
-const int kPhOption = 1;
 } // namespace
 
 bool Korvane_ControlFrm::ShowDimmerLichtPauseDimDisplay(long light) {
@@ -113,7 +105,7 @@ void Korvane_ControlFrm::UpdateStatusAnzeigen() {
     WxStaticTextStatusSignaleHeizung2->Enable(Ticked(WxCheckBoxSetupPICHardwareTwoHeaters));
 
     const bool op = Ticked(WxCheckBoxSetupPICHardwareOP);
-    const bool phKind = WxComboBoxSetupPICHardwareOptionName->GetSelection() == kPhOption;
+    const bool phKind = WxComboBoxSetupPICHardwareOptionName->GetSelection() == kOptionPh;
     EnableAll(op, {WxComboBoxSetupPICHardwareOpPreDelay, WxComboBoxSetupPICHardwareOpMeaRep,
                    WxComboBoxSetupPICHardwareOpMeaLoop, WxStaticTextSetupPICHardwareOpIsType,
                    WxComboBoxSetupPICHardwareOptionName, WxStaticTextStatusMesswerteOp,

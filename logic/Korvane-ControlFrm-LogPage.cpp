@@ -2,14 +2,14 @@
 // saving and loading it as a report file, editing and clearing the field,
 // resetting the controller's log, and the automatic save of a full log.
 #include <wx/combobox.h>
-#include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 
+#include "ComboText.h"
+#include "FileDialogs.h"
 #include "Korvane-ControlFrm.h"
 #include "LogFile.h"
-#include "ModalDialogs.h"
 #include "link/Korvane-Interface.h"
 #include "platform/Reporter.h"
 #include "platform/TimeSource.h"
@@ -17,24 +17,12 @@
 namespace {
 const wxChar* const kLogWildcard = wxT("Korvane+*.log");
 const long kResetAll = 0; // "Alles"
-
-// The dialog set up for one use; the chosen path, empty on cancel.
-wxString AskLogFile(wxFileDialog* dialog, const wxString& message, const wxString& proposed) {
-    dialog->SetMessage(message);
-    dialog->SetWildcard(kLogWildcard);
-    dialog->SetFilterIndex(0);
-    dialog->SetFilename(proposed);
-    wxString path;
-    if (GetModalDialogs().ShowFileDialog(*dialog, &path) != wxID_OK) return wxString();
-    return path;
-}
 } // namespace
 
 void Korvane_ControlFrm::WxButtonProtokollResetClick(wxCommandEvent& event) {
     DeviceAction guard(*this);
     // The position of the box's text in its list is the selector.
-    wxComboBox* box = WxComboBoxProtokollResetItem;
-    const int selector = box->FindString(box->GetValue(), true);
+    const int selector = ComboTextPosition(WxComboBoxProtokollResetItem);
     if (selector == wxNOT_FOUND) return; // nothing the controller knows
     ResetProtokoll(selector);
 }
@@ -48,7 +36,8 @@ void Korvane_ControlFrm::WxToggleButtonProtokollEditClick(wxCommandEvent& event)
 }
 
 void Korvane_ControlFrm::WxButtonProtokollLoadClick(wxCommandEvent& event) {
-    const wxString path = AskLogFile(WxOpenFileDialog, wxT("Protokoll laden"), wxT("Korvane+.log"));
+    const wxString path =
+        AskFilePath(WxOpenFileDialog, wxT("Protokoll laden"), kLogWildcard, wxT("Korvane+.log"));
     // A file that vanished after the dialog is passed over, as is one that
     // cannot be read whole: the field keeps its text.
     wxString text;
@@ -80,7 +69,7 @@ bool Korvane_ControlFrm::SaveProtokoll(bool autoSave) {
     const wxDateTime today = NowLocal();
     if (!autoSave) {
         const wxString path =
-            AskLogFile(WxSaveFileDialog, wxT("Protokoll sichern"), logfile::ProposedSaveName(today));
+            AskFilePath(WxSaveFileDialog, wxT("Protokoll sichern"), kLogWildcard, logfile::ProposedSaveName(today));
         if (path.empty()) return false;
         if (logfile::WriteReport(path, WxMemoProtokollText->GetValue())) return true;
         ReportFileNotWritten(path, wxT("Save-Protokoll"));

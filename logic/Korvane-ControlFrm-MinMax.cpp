@@ -18,7 +18,7 @@ double ShownNumber(const wxComboBox* box) {
 // Moves the box's selection (the position of its text in its list) one step;
 // false when it has none or is at the end.
 bool Step(wxComboBox* box, int by) {
-    const int s = box->FindString(box->GetValue(), true);
+    const int s = ComboTextPosition(box);
     const int to = s + by;
     if (s == wxNOT_FOUND || to < 0 || to >= static_cast<int>(box->GetCount())) return false;
     SetComboText(box, box->GetString(to));

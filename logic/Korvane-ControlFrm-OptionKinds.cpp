@@ -14,7 +14,7 @@
 
 namespace {
 // They live as long as the program; the window points at them.
-StatusCommandBlock CommandTable[] = {
+const StatusCommandBlock CommandTable[] = {
     {wxT("Status-Update"), wxT("Status-Update"), 0},
     {wxT("Save-IniFile"), wxT("Save-IniFile"), 0},
     {wxT("Taste F1"), wxT("Futterpause"), CMD_KEY_F1},
@@ -28,7 +28,7 @@ StatusCommandBlock CommandTable[] = {
     {wxT("Firmware-Update"), wxT("Reset"), CMD_FIRMWARE_UPDATE},
 };
 // An empty name ends the table.
-OptionBlock OptionTable[] = {
+const OptionBlock OptionTable[] = {
     {wxT("Redox-Sensor"), wxT("Redox"), wxT("mV")},
     {wxT("pH-Sensor"), wxT("pH"), wxT("pH")},
     {wxT("Druck-Sensor"), wxT("Druck"), wxT("mPa")},
@@ -36,7 +36,6 @@ OptionBlock OptionTable[] = {
 };
 
 const int kOptionList = 6; // in ArrayTables
-const long kPhOption = 1;
 } // namespace
 
 void Korvane_ControlFrm::Create_StatusCommandTable() {
@@ -88,7 +87,7 @@ void Korvane_ControlFrm::ShowSetupPICHardwareOptionNameParams(long option, long*
           WxStaticTextSensorenOptionAlarmgrenzenMaxOKEinheit})
         unit->SetLabel(row.sOptionUnit);
 
-    if (option != kPhOption) return;
+    if (option != kOptionPh) return;
     const struct {
         wxComboBox* box;
         const valuelists::NumList& list;

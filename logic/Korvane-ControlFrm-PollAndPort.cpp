@@ -11,6 +11,7 @@
 #include "ComboText.h"
 #include "Korvane-ControlFrm.h"
 #include "Korvane-Interface.h"
+#include "ValueListTexts.h"
 #include "platform/Desktop.h"
 #include "platform/Documents.h"
 #include "platform/Reporter.h"
@@ -76,7 +77,7 @@ void Korvane_ControlFrm::WxButtonSetupPCInterfaceComPortAutoSetClick(wxCommandEv
 void Korvane_ControlFrm::WxComboBoxSetupPCInterfaceComPortWertUpdated(wxCommandEvent& event) { InitFirstRead(); }
 
 long Korvane_ControlFrm::StatusUpdateInterval() {
-    return std::atol(WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert->GetValue().utf8_str());
+    return valuelists::LeadingNumber(WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert->GetValue());
 }
 
 void Korvane_ControlFrm::StartMainTimer(bool first) {
@@ -98,8 +99,7 @@ void Korvane_ControlFrm::InitFirstRead() {
 }
 
 void Korvane_ControlFrm::ShowSignaleCommand() {
-    wxComboBox* box = WxComboBoxStatusSignaleCommandChoice;
-    const int chosen = box->FindString(box->GetValue(), true);
+    const int chosen = ComboTextPosition(WxComboBoxStatusSignaleCommandChoice);
     // With no command chosen there is nothing the button could run.
     const bool enable = chosen != wxNOT_FOUND && (StatusUpdateInterval() == 0 || chosen != 0);
     WxButtonStatusSignaleCommandExec->Enable(enable);

@@ -18,6 +18,7 @@
 #include "ComboText.h"
 #include "ConfigFormat.h"
 #include "Korvane-Interface.h"
+#include "ValueListTexts.h"
 
 namespace {
 using Frm = Korvane_ControlFrm;
@@ -72,8 +73,7 @@ const long kTimeoutInstead = 250;
 bool IsTrue(const wxString& text) { return text.IsSameAs(wxT("true"), false); }
 wxString TrueFalse(bool on) { return on ? wxT("true") : wxT("false"); }
 
-// Digits as the C library reads them, without its undefined overflow.
-long NumberOf(const wxString& text) { return std::strtol(text.utf8_str(), nullptr, 10); }
+using valuelists::LeadingNumber;
 
 const wxXmlNode* SettingsElement(const wxXmlDocument* doc, const wxString& name, bool ignoreCase) {
     return doc ? configfile::FindElement(doc->GetRoot(), name, ignoreCase) : nullptr;
@@ -105,7 +105,7 @@ void Korvane_ControlFrm::LoadProgInits() {
         wxComboBox* box = row.control.combo ? this->*row.control.combo : nullptr;
         switch (row.form) {
         case Form::Timeout: {
-            long ms = NumberOf(text);
+            long ms = LeadingNumber(text);
             if (ms <= kSmallestTimeout) ms = kTimeoutInstead;
             pInterface->lComTimeOut = ms;
             SetComboText(box, wxString::Format(wxT("%.03li"), ms));
@@ -115,10 +115,10 @@ void Korvane_ControlFrm::LoadProgInits() {
             (this->*row.control.check)->SetValue(IsTrue(text));
             break;
         case Form::Number2:
-            SetComboText(box, wxString::Format(wxT("%.02li"), NumberOf(text)));
+            SetComboText(box, wxString::Format(wxT("%.02li"), LeadingNumber(text)));
             break;
         case Form::Number3:
-            SetComboText(box, wxString::Format(wxT("%.03li"), NumberOf(text)));
+            SetComboText(box, wxString::Format(wxT("%.03li"), LeadingNumber(text)));
             break;
         case Form::ClockSet: {
             const unsigned item = IsTrue(text) ? 1 : 0;
@@ -155,7 +155,7 @@ void Korvane_ControlFrm::SaveProgInits() {
             text = box->GetValue();
             break;
         case Form::ClockSet:
-            text = TrueFalse(box->FindString(box->GetValue(), true) == 1);
+            text = TrueFalse(ComboTextPosition(box) == 1);
             break;
         case Form::Toggle:
             text = TrueFalse((this->*row.control.toggle)->GetValue());

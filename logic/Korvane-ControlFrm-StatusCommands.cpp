@@ -3,6 +3,7 @@
 #include <wx/combobox.h>
 #include <wx/hyperlink.h>
 
+#include "ComboText.h"
 #include "Korvane-ControlFrm.h"
 #include "Korvane-Interface.h"
 #include "platform/Desktop.h"
@@ -20,8 +21,7 @@ const wxChar* const kContactName = wxT("Korvane-Control Support");
 } // namespace
 
 int Korvane_ControlFrm::ChosenStatusCommand() {
-    wxComboBox* box = WxComboBoxStatusSignaleCommandChoice;
-    return box->FindString(box->GetValue(), true);
+    return ComboTextPosition(WxComboBoxStatusSignaleCommandChoice);
 }
 
 void Korvane_ControlFrm::WxComboBoxStatusSignaleCommandUpdated(wxCommandEvent& event) {

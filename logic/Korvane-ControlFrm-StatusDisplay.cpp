@@ -7,10 +7,11 @@
 #include <wx/combobox.h>
 #include <wx/stattext.h>
 
-#include <cstdlib>
 #include <cstring>
 
+#include "ControlState.h"
 #include "Korvane-ControlFrm.h"
+#include "ValueListTexts.h"
 #include "link/Korvane-E2Names.h"
 #include "link/Korvane-Interface.h"
 #include "platform/Cp1252.h"
@@ -29,9 +30,7 @@ void Paint(wxControl* control, const wxColour& colour) {
     control->Refresh();
 }
 
-long Atol(const wxString& text) { return std::strtol(text.utf8_str(), nullptr, 10); }
-
-bool Ticked(const wxCheckBox* box) { return box && box->GetValue(); }
+using valuelists::LeadingNumber;
 
 // A fixed-width text of the controller, up to its first NUL.
 wxString DeviceText(const char* bytes, size_t width) {
@@ -116,118 +115,144 @@ wxString LightStateLetter(long bit, const Korvane_Interface& k) {
     if (k.lLightRMask & bit) return wxT("R");
     return wxEmptyString;
 }
-} // namespace
 
-void Korvane_ControlFrm::UpdateStatusWerte() {
-    Korvane_Interface* k = pInterface;
-    const bool day = (k->lAlarmBits & 0x40) != 0;
-    auto colourBySetPoint = [&](wxStaticText* text, bool enabled, long v, const SetPointBoxes& b, long decimals) {
-        wxComboBox* target = this->*(day ? b.dayValue : b.nightValue);
-        wxComboBox* tolerance = this->*(day ? b.dayHyst : b.nightHyst);
-        SetMeasureColor(text, enabled, v, k->DecK2L(target->GetValue(), decimals),
-                        k->DecK2L(tolerance->GetValue(), decimals));
-    };
+// The value's colour against the set point and tolerance of the time of day.
+void ColourBySetPoint(F& f, K& k, wxStaticText* text, bool enabled, long v, const SetPointBoxes& b, long decimals) {
+    const bool day = (k.lAlarmBits & 0x40) != 0;
+    wxComboBox* target = f.*(day ? b.dayValue : b.nightValue);
+    wxComboBox* tolerance = f.*(day ? b.dayHyst : b.nightHyst);
+    f.SetMeasureColor(text, enabled, v, k.DecK2L(target->GetValue(), decimals),
+                      k.DecK2L(tolerance->GetValue(), decimals));
+}
 
-    WxStaticTextSetupPICKommunikationFirmwareVersionWert->SetLabel(
-        DeviceText(k->szFirmware, 7) + wxString::Format(wxT(" Build %li"), static_cast<long>(k->ucFwBuild & 0x7F)));
+void ShowFirmwareAndIdent(F& f, K& k) {
+    f.WxStaticTextSetupPICKommunikationFirmwareVersionWert->SetLabel(
+        DeviceText(k.szFirmware, 7) + wxString::Format(wxT(" Build %li"), static_cast<long>(k.ucFwBuild & 0x7F)));
 
-    wxString ident = DeviceText(k->szKennung, 12);
+    wxString ident = DeviceText(k.szKennung, 12);
     ident.Trim(true).Trim(false);
     // The ident is a name the user gave the device: an "&" in it stays an "&".
-    if (!ident.empty() && !WxComboBoxSetupPCInterfaceComPortWert->GetValue().empty()) {
-        WxStaticTextMain->SetLabelText(ident);
-        Paint(WxStaticTextMain, kGood);
-        WxStaticTextMain->Show(true);
+    if (!ident.empty() && !f.WxComboBoxSetupPCInterfaceComPortWert->GetValue().empty()) {
+        f.WxStaticTextMain->SetLabelText(ident);
+        Paint(f.WxStaticTextMain, kGood);
+        f.WxStaticTextMain->Show(true);
     } else {
-        WxStaticTextMain->Show(false);
+        f.WxStaticTextMain->Show(false);
     }
-    const long timeout = k->plComTimeOut ? *k->plComTimeOut : 0;
-    WxButtonSetupPICKommunikationKennungWert->SetLabelText(ident + wxString::Format(wxT("  %li"), timeout));
+    const long timeout = k.plComTimeOut ? *k.plComTimeOut : 0;
+    f.WxButtonSetupPICKommunikationKennungWert->SetLabelText(ident + wxString::Format(wxT("  %li"), timeout));
+}
 
-    const wxString date = k->MakeDateString(static_cast<unsigned char>(k->lRtcWeekDay & 0xFF),
-                                            static_cast<unsigned char>(k->lRtcDay),
-                                            static_cast<unsigned char>(k->lRtcMonth),
-                                            static_cast<unsigned char>(k->lRtcYear), true, wxEmptyString);
-    WxStaticTextSetupPICKommunikationDatumWert->SetLabel(date);
-    WxStaticTextStatusMesswerteDatum->SetLabel(date);
+void ShowDateAndTime(F& f, K& k) {
+    const wxString date = k.MakeDateString(static_cast<unsigned char>(k.lRtcWeekDay & 0xFF),
+                                           static_cast<unsigned char>(k.lRtcDay),
+                                           static_cast<unsigned char>(k.lRtcMonth),
+                                           static_cast<unsigned char>(k.lRtcYear), true, wxEmptyString);
+    f.WxStaticTextSetupPICKommunikationDatumWert->SetLabel(date);
+    f.WxStaticTextStatusMesswerteDatum->SetLabel(date);
 
-    const wxString clock =
-        wxString::Format(wxT("%.02li:%.02li:%.02li"), k->lRtcHour, k->lRtcMinute, k->lRtcSecond);
-    const bool summer = (k->lRtcWeekDay & 0x08) != 0;
-    WxStaticTextSetupPICKommunikationZeitWert->SetLabel(clock + (summer ? wxT(" MESZ") : wxT(" MEZ")));
-    WxStaticTextStatusMesswerteZeit->SetLabel(summer ? clock + wxT(" sz") : clock);
+    const wxString clock = wxString::Format(wxT("%.02li:%.02li:%.02li"), k.lRtcHour, k.lRtcMinute, k.lRtcSecond);
+    const bool summer = (k.lRtcWeekDay & 0x08) != 0;
+    f.WxStaticTextSetupPICKommunikationZeitWert->SetLabel(clock + (summer ? wxT(" MESZ") : wxT(" MEZ")));
+    f.WxStaticTextStatusMesswerteZeit->SetLabel(summer ? clock + wxT(" sz") : clock);
 
-    const long ww = k->lLastWWDate;
-    WxStaticTextSetupPICKommunikationLastWWDateWert->SetLabel(
-        k->MakeDateString(7, static_cast<unsigned char>(ww & 0x1F), static_cast<unsigned char>((ww >> 5) & 0x0F),
-                          static_cast<unsigned char>((ww >> 9) & 0x7F), true, wxT("noch nie")));
+    const long ww = k.lLastWWDate;
+    f.WxStaticTextSetupPICKommunikationLastWWDateWert->SetLabel(
+        k.MakeDateString(7, static_cast<unsigned char>(ww & 0x1F), static_cast<unsigned char>((ww >> 5) & 0x0F),
+                         static_cast<unsigned char>((ww >> 9) & 0x7F), true, wxT("noch nie")));
+}
 
+void ShowLights(F& f, K& k) {
     for (long i = 0; i < 6; ++i) {
-        const StatusDimmerBlock& s = StatusDimmerList[i];
+        const F::StatusDimmerBlock& s = f.StatusDimmerList[i];
         const long bit = 1L << i;
-        s.pDimAnz->SetLabel(Byte2String(k->LightStatus[i].lDimValue, true, true, false));
+        s.pDimAnz->SetLabel(f.Byte2String(k.LightStatus[i].lDimValue, true, true, false));
         s.pDimEinheit->SetLabel(wxT("%"));
-        s.pDimStat->SetLabel(LightStateLetter(bit, *k));
-        s.pEinbrennenStunden->SetLabel(wxString::Format(wxT("%li"), k->LightStatus[i].lBurnHours & 0xFF));
-        s.pRunHours->SetLabel(wxString::Format(wxT("%li"), k->LightStatus[i].lRunHours & 0xFFFF));
-        SetActiveColor(s.pButton, (k->lLightOnMask & bit) != 0);
-        SetActiveColor(s.pPause, (k->lLightPauseMask & bit) != 0);
+        s.pDimStat->SetLabel(LightStateLetter(bit, k));
+        s.pEinbrennenStunden->SetLabel(wxString::Format(wxT("%li"), k.LightStatus[i].lBurnHours & 0xFF));
+        s.pRunHours->SetLabel(wxString::Format(wxT("%li"), k.LightStatus[i].lRunHours & 0xFFFF));
+        f.SetActiveColor(s.pButton, (k.lLightOnMask & bit) != 0);
+        f.SetActiveColor(s.pPause, (k.lLightPauseMask & bit) != 0);
     }
+}
 
-    WxStaticTextStatusSignaleMoonStatPhaseWert->SetLabel(Byte2String(k->lMoonPhase, true, true, false));
-    WxStaticTextStatusSignaleMoonStatPhaseEinheit->SetLabel(wxT("%"));
-    WxStaticTextStatusSignaleMoonStatPhaseText->SetLabel(MoonPhaseText(k->lMoonPhase & 0xFF));
-    WxStaticTextStatusSignaleMoonStatIllumnWert->SetLabel(Byte2String(k->lMoonIllum, true, true, false));
-    WxStaticTextStatusSignaleMoonStatIllumnEinheit->SetLabel(wxT("%"));
+void ShowMoon(F& f, K& k) {
+    f.WxStaticTextStatusSignaleMoonStatPhaseWert->SetLabel(f.Byte2String(k.lMoonPhase, true, true, false));
+    f.WxStaticTextStatusSignaleMoonStatPhaseEinheit->SetLabel(wxT("%"));
+    f.WxStaticTextStatusSignaleMoonStatPhaseText->SetLabel(MoonPhaseText(k.lMoonPhase & 0xFF));
+    f.WxStaticTextStatusSignaleMoonStatIllumnWert->SetLabel(f.Byte2String(k.lMoonIllum, true, true, false));
+    f.WxStaticTextStatusSignaleMoonStatIllumnEinheit->SetLabel(wxT("%"));
+}
 
+void ShowLogCounters(F& f, K& k) {
     // Lowered here so the alarm check of the same poll sees the capped count.
-    if (k->lLogAnz >= k->lLogMaxAnz) k->lLogAnz = k->lLogMaxAnz;
-    WxStaticTextProtokollOptionenAnzahlDatenSetsWert->SetLabel(wxString::Format(wxT("%li"), k->lLogAnz));
-    WxStaticTextProtokollOptionenAnzahlDatenMaxAnz->SetLabel(wxString::Format(wxT("%li"), k->lLogMaxAnz));
+    if (k.lLogAnz >= k.lLogMaxAnz) k.lLogAnz = k.lLogMaxAnz;
+    f.WxStaticTextProtokollOptionenAnzahlDatenSetsWert->SetLabel(wxString::Format(wxT("%li"), k.lLogAnz));
+    f.WxStaticTextProtokollOptionenAnzahlDatenMaxAnz->SetLabel(wxString::Format(wxT("%li"), k.lLogMaxAnz));
+}
 
+void ShowMeasuredValues(F& f, K& k) {
     // Temperature: above 1300 the 16-bit value is negative.
-    const long te = k->lTeWert;
+    const long te = k.lTeWert;
     if (te <= 1300) {
-        WxStaticTextStatusMesswerteTeWert->SetLabel(k->lKommaStr(te, 1) + wxT(" "));
-        colourBySetPoint(WxStaticTextStatusMesswerteTeWert, true, te, kTemperatureSetPoints, 1);
+        f.WxStaticTextStatusMesswerteTeWert->SetLabel(k.lKommaStr(te, 1) + wxT(" "));
+        ColourBySetPoint(f, k, f.WxStaticTextStatusMesswerteTeWert, true, te, kTemperatureSetPoints, 1);
     } else {
-        Paint(WxStaticTextStatusMesswerteTeWert, kNegative);
-        WxStaticTextStatusMesswerteTeWert->SetLabel(wxT("-") + k->lKommaStr(65536 - te, 1) + wxT(" "));
+        Paint(f.WxStaticTextStatusMesswerteTeWert, kNegative);
+        f.WxStaticTextStatusMesswerteTeWert->SetLabel(wxT("-") + k.lKommaStr(65536 - te, 1) + wxT(" "));
     }
 
-    const long ph = k->lPhWert;
-    WxStaticTextStatusMesswertePhWert->SetLabel(k->lKommaStr(ph, 2) + wxT(" "));
-    colourBySetPoint(WxStaticTextStatusMesswertePhWert, Ticked(WxCheckBoxSetupPICHardwarePH), ph, kPhSetPoints, 2);
+    const long ph = k.lPhWert;
+    f.WxStaticTextStatusMesswertePhWert->SetLabel(k.lKommaStr(ph, 2) + wxT(" "));
+    ColourBySetPoint(f, k, f.WxStaticTextStatusMesswertePhWert, Ticked(f.WxCheckBoxSetupPICHardwarePH), ph,
+                     kPhSetPoints, 2);
 
-    const long lw = k->lLwWert * 2;
-    WxStaticTextStatusMesswerteLwWert->SetLabel(wxString::Format(wxT("%li "), lw));
-    SetMeasure2Color(WxStaticTextStatusMesswerteLwWert, Ticked(WxCheckBoxSetupPICHardwareLW), lw,
-                     Atol(WxComboBoxSensorenLeitwertEinstellungenSollHIWert->GetValue()),
-                     Atol(WxComboBoxSensorenLeitwertEinstellungenSollLOWert->GetValue()),
-                     Atol(WxComboBoxSensorenLeitwertEinstellungenHystWert->GetValue()));
+    const long lw = k.lLwWert * 2;
+    f.WxStaticTextStatusMesswerteLwWert->SetLabel(wxString::Format(wxT("%li "), lw));
+    f.SetMeasure2Color(f.WxStaticTextStatusMesswerteLwWert, Ticked(f.WxCheckBoxSetupPICHardwareLW), lw,
+                       LeadingNumber(f.WxComboBoxSensorenLeitwertEinstellungenSollHIWert->GetValue()),
+                       LeadingNumber(f.WxComboBoxSensorenLeitwertEinstellungenSollLOWert->GetValue()),
+                       LeadingNumber(f.WxComboBoxSensorenLeitwertEinstellungenHystWert->GetValue()));
 
     // Option sensor: its raw value while fitted; otherwise the controller
     // reports the pH deviation there.
-    const long op = k->lOpWert & 0xFFFF;
-    if (WxStaticTextStatusMesswerteOpWert->IsThisEnabled()) {
-        WxStaticTextStatusMesswerteOpWert->SetLabel(wxString::Format(wxT("%li "), op));
-        if (k->lE2Values[E2_OP_TYPE] == 1)
-            colourBySetPoint(WxStaticTextStatusMesswerteOpWert, Ticked(WxCheckBoxSetupPICHardwareOP), op,
+    const long op = k.lOpWert & 0xFFFF;
+    if (f.WxStaticTextStatusMesswerteOpWert->IsThisEnabled()) {
+        f.WxStaticTextStatusMesswerteOpWert->SetLabel(wxString::Format(wxT("%li "), op));
+        if (k.lE2Values[E2_OP_TYPE] == kOptionPh)
+            ColourBySetPoint(f, k, f.WxStaticTextStatusMesswerteOpWert, Ticked(f.WxCheckBoxSetupPICHardwareOP), op,
                              kOptionSetPoints, 2);
     } else {
-        WxStaticTextStatusMesswerteOpWert->SetLabel(Signed16Text(k, op, 2));
+        f.WxStaticTextStatusMesswerteOpWert->SetLabel(Signed16Text(&k, op, 2));
     }
+}
 
+void ShowSignalLamps(F& f, K& k) {
     for (const SignalLamp& lamp : kSignalLamps) {
-        const bool on = ((k->*lamp.bits >> lamp.bit) & 1) != 0;
+        const bool on = ((k.*lamp.bits >> lamp.bit) & 1) != 0;
         if (lamp.warn)
-            SetActiveWarnColor(this->*lamp.text, on);
+            f.SetActiveWarnColor(f.*lamp.text, on);
         else
-            SetActiveColor(this->*lamp.text, on);
+            f.SetActiveColor(f.*lamp.text, on);
     }
+}
 
-    for (long i = 0; i < 12; ++i) SetActiveColor(SwitchList[i].pButton, ((k->lSwitchBits >> i) & 1) != 0);
-    for (long i = 0; i < 4; ++i) SetActiveColor(this->*kOptoInputs[i], ((k->lSwitchBits >> (12 + i)) & 1) != 0);
+void ShowSocketsAndInputs(F& f, K& k) {
+    for (long i = 0; i < 12; ++i) f.SetActiveColor(f.SwitchList[i].pButton, ((k.lSwitchBits >> i) & 1) != 0);
+    for (long i = 0; i < 4; ++i) f.SetActiveColor(f.*kOptoInputs[i], ((k.lSwitchBits >> (12 + i)) & 1) != 0);
+}
+} // namespace
+
+void Korvane_ControlFrm::UpdateStatusWerte() {
+    Korvane_Interface& k = *pInterface;
+    ShowFirmwareAndIdent(*this, k);
+    ShowDateAndTime(*this, k);
+    ShowLights(*this, k);
+    ShowMoon(*this, k);
+    ShowLogCounters(*this, k);
+    ShowMeasuredValues(*this, k);
+    ShowSignalLamps(*this, k);
+    ShowSocketsAndInputs(*this, k);
 }
 
 void Korvane_ControlFrm::SetActiveColor(wxStaticText* text, bool on) { Paint(text, on ? kActive : wxNullColour); }

@@ -5,16 +5,11 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include <initializer_list>
-
 #include "ComboText.h"
+#include "ControlState.h"
 #include "Korvane-ControlFrm.h"
 
 namespace {
-void EnableAll(std::initializer_list<wxWindow*> windows, bool on) {
-    for (wxWindow* w : windows) w->Enable(on);
-}
-
 // Positions in the pump mode box.
 const int kModeInterval = 1;
 const int kModeSequential = 2;
@@ -39,13 +34,13 @@ void Korvane_ControlFrm::WxCheckBoxStreamPumpControlUpdateDisplay(bool update) {
     const Pump pumps[4] = {PUMP(1), PUMP(2), PUMP(3), PUMP(4)};
 #undef PUMP
     const auto enablePower = [](const Pump& p, bool on) {
-        EnableAll({p.power1, p.power1Text, p.power2, p.power2Text}, on);
+        EnableAll(on, {p.power1, p.power1Text, p.power2, p.power2Text});
     };
 
-    EnableAll({WxStaticBoxStreamPumpenleistung, WxStaticBoxStreamPumpControlPump1, WxStaticBoxStreamPumpControlPump2,
+    EnableAll(true,
+              {WxStaticBoxStreamPumpenleistung, WxStaticBoxStreamPumpControlPump1, WxStaticBoxStreamPumpControlPump2,
                WxStaticBoxStreamPumpControlPump3, WxStaticBoxStreamPumpControlPump4,
-               WxCheckBoxStreamPumpControlPump1Enable, WxCheckBoxStreamPumpControlPump2Enable},
-              true);
+               WxCheckBoxStreamPumpControlPump1Enable, WxCheckBoxStreamPumpControlPump2Enable});
     for (int p = 0; p < 2; ++p) enablePower(pumps[p], pumps[p].enable->GetValue());
 
     // Pumps 3 and 4 run against each other in wave mode, at fixed power.
@@ -60,7 +55,7 @@ void Korvane_ControlFrm::WxCheckBoxStreamPumpControlUpdateDisplay(bool update) {
         SetComboText(WxComboBoxStreamPumpControlPump4Power1Wert, inverted ? off : full);
         SetComboText(WxComboBoxStreamPumpControlPump4Power2Wert, inverted ? full : off);
     }
-    EnableAll({WxComboBoxStreamWaveControlZeitWert, WxStaticTextStreamWaveControlZeitText}, wave);
+    EnableAll(wave, {WxComboBoxStreamWaveControlZeitWert, WxStaticTextStreamWaveControlZeitText});
     for (int p = 2; p < 4; ++p) {
         pumps[p].enable->Enable(!wave);
         if (wave && !pumps[p].enable->GetValue()) pumps[p].enable->SetValue(true);
@@ -70,23 +65,21 @@ void Korvane_ControlFrm::WxCheckBoxStreamPumpControlUpdateDisplay(bool update) {
     bool any = false;
     for (const Pump& p : pumps) any = any || p.enable->GetValue();
     WxStaticBoxStreamPumpControl->Enable(any);
-    EnableAll({WxComboBoxStreamPumpControlFlowZeitWert, WxStaticTextStreamPumpControlFlowZeitText},
-              any && !WxCheckBoxStreamPumpControlFlowRandom->GetValue());
-    EnableAll({WxComboBoxStreamPumpControlFlowRampZeitWert, WxStaticTextStreamPumpControlFlowRampZeitText,
-               WxCheckBoxStreamPumpControlFlowRandom, WxStaticBoxStreamWaveControl, WxCheckBoxStreamWaveControlOn,
-               WxStaticBoxStreamOptions, WxStaticTextStreamOptionsModusText, WxComboBoxStreamOptionsModusWert,
-               WxCheckBoxStreamOptionsNightMode, WxCheckBoxStreamOptionsMinFlow4OffPumps,
-               WxCheckBoxStreamOptionsStormCycleOn},
-              any);
-    EnableAll({WxComboBoxStreamOptionsStormCycleDaysWert, WxStaticTextStreamOptionsStormCycleDaysText,
-               WxComboBoxStreamOptionsStormCycleHoursWert, WxStaticTextStreamOptionsStormCycleHoursText},
-              any && WxCheckBoxStreamOptionsStormCycleOn->GetValue());
+    EnableAll(any && !WxCheckBoxStreamPumpControlFlowRandom->GetValue(),
+              {WxComboBoxStreamPumpControlFlowZeitWert, WxStaticTextStreamPumpControlFlowZeitText});
+    EnableAll(any, {WxComboBoxStreamPumpControlFlowRampZeitWert, WxStaticTextStreamPumpControlFlowRampZeitText,
+                    WxCheckBoxStreamPumpControlFlowRandom, WxStaticBoxStreamWaveControl, WxCheckBoxStreamWaveControlOn,
+                    WxStaticBoxStreamOptions, WxStaticTextStreamOptionsModusText, WxComboBoxStreamOptionsModusWert,
+                    WxCheckBoxStreamOptionsNightMode, WxCheckBoxStreamOptionsMinFlow4OffPumps,
+                    WxCheckBoxStreamOptionsStormCycleOn});
+    EnableAll(any && WxCheckBoxStreamOptionsStormCycleOn->GetValue(),
+              {WxComboBoxStreamOptionsStormCycleDaysWert, WxStaticTextStreamOptionsStormCycleDaysText,
+               WxComboBoxStreamOptionsStormCycleHoursWert, WxStaticTextStreamOptionsStormCycleHoursText});
 
-    wxComboBox* modeBox = WxComboBoxStreamOptionsModusWert;
-    const int mode = modeBox->FindString(modeBox->GetValue(), true);
-    EnableAll({WxComboBoxStreamOptionsIntervallStundenWert, WxStaticTextStreamOptionsIntervallDelim,
-               WxComboBoxStreamOptionsIntervallMinutenWert, WxStaticTextStreamOptionsIntervallText},
-              any && mode == kModeInterval);
-    EnableAll({WxComboBoxStreamOptionsSequencialSecondsWert, WxStaticTextStreamOptionsSequencialSecondsText},
-              any && mode == kModeSequential);
+    const int mode = ComboTextPosition(WxComboBoxStreamOptionsModusWert);
+    EnableAll(any && mode == kModeInterval,
+              {WxComboBoxStreamOptionsIntervallStundenWert, WxStaticTextStreamOptionsIntervallDelim,
+               WxComboBoxStreamOptionsIntervallMinutenWert, WxStaticTextStreamOptionsIntervallText});
+    EnableAll(any && mode == kModeSequential,
+              {WxComboBoxStreamOptionsSequencialSecondsWert, WxStaticTextStreamOptionsSequencialSecondsText});
 }

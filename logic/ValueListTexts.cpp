@@ -9,6 +9,8 @@
 
 namespace valuelists {
 
+long LeadingNumber(const wxString& text) { return std::strtol(text.utf8_str(), nullptr, 10); }
+
 wxString FixedText(double value, int width, int decimals) {
     // std::to_chars rounds as printf does but never looks at the locale.
     char digits[512];
@@ -54,7 +56,7 @@ wxString ByteText(long value, bool toPercent, bool plain, bool toByte) {
 }
 
 long ByteFromText(const wxString& text, bool percent) {
-    long v = std::strtol(text.utf8_str(), nullptr, 10);
+    long v = LeadingNumber(text);
     if (percent) {
         const long bound = LONG_MAX / 255; // scaling a larger number overflows
         v = std::clamp(v, -bound, bound) * 255 / 100;
@@ -68,7 +70,7 @@ TimeTexts TimeSplitTexts(long seconds) {
 }
 
 wxString RescaledDimText(const wxString& shown, bool percent) {
-    return ByteText(std::strtol(shown.utf8_str(), nullptr, 10), percent, false, !percent);
+    return ByteText(LeadingNumber(shown), percent, false, !percent);
 }
 
 } // namespace valuelists

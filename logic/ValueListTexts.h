@@ -34,6 +34,11 @@ inline constexpr NumList kClockOffset{-9.9f, 9.9f, 0.1f, 3, 1};
 // value whose text reads as zero loses its minus sign.
 wxArrayString NumberTexts(float from, float to, float step, int width, int decimals);
 
+// The whole number the text starts with, as strtol reads it in base 10:
+// leading blanks and a sign allowed, 0 when there is none, LONG_MIN or
+// LONG_MAX when it does not fit.
+long LeadingNumber(const wxString& text);
+
 // One value as printf's "%0<width>.<decimals>f" writes it in the C locale,
 // whatever the locale is.
 wxString FixedText(double value, int width, int decimals);
@@ -43,7 +48,7 @@ wxString FixedText(double value, int width, int decimals);
 // least two digits.
 wxString ByteText(long value, bool toPercent, bool plain, bool toByte);
 
-// atol of the text; a percentage becomes value * 255 / 100 (truncated), the
+// LeadingNumber of the text; a percentage becomes value * 255 / 100 (truncated), the
 // value first bounded to +-(LONG_MAX / 255) so the product fits. The low byte.
 long ByteFromText(const wxString& text, bool percent);
 

@@ -1,6 +1,8 @@
 // The value lists' texts linked with wxBase alone: no window, no display.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "ValueListTexts.h"
 
 using namespace valuelists;
@@ -16,6 +18,18 @@ TEST(ValueListTexts, ListsAndBytes) {
     EXPECT_EQ(wxT("-03.1"), FixedText(-3.1, 5, 1));
     EXPECT_EQ(wxT("50"), ByteText(128, true, false, false));
     EXPECT_EQ(127, ByteFromText(wxT("50"), true));
+}
+
+// A box's leading whole number: what follows the digits is ignored, a number
+// too large for a long stops at its bound.
+TEST(ValueListTexts, LeadingNumber) {
+    const struct {
+        const wxChar* text;
+        long value;
+    } cases[] = {{wxT("42"), 42}, {wxT(" 7 s"), 7}, {wxT("-15"), -15}, {wxT("+3"), 3}, {wxT("2,5"), 2},
+                 {wxT(""), 0}, {wxT("abc"), 0}, {wxT("- 1"), 0}, {wxT("99999999999999999999"), LONG_MAX},
+                 {wxT("-99999999999999999999"), LONG_MIN}};
+    for (const auto& c : cases) EXPECT_EQ(c.value, LeadingNumber(c.text)) << wxString(c.text);
 }
 
 TEST(ValueListTexts, TimeSplit) {
