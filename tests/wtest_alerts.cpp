@@ -18,6 +18,7 @@
 #include "Korvane-ControlFrm.h"
 #include "LayoutCheck.h"
 #include "RecordingReporter.h"
+#include "TestWorld.h"
 #include "UserActions.h"
 #include "link/Korvane-E2Names.h"
 #include "link/Korvane-Interface.h"
@@ -27,42 +28,24 @@ namespace {
 using Frm = Korvane_ControlFrm;
 using Argv = std::vector<wxString>;
 
-class RecordingDesktop : public Desktop {
-public:
-    bool Start(const Argv& argv) override {
-        starts.push_back(argv);
-        return true;
-    }
-    void Bell() override { ++bells; }
-    std::vector<Argv> starts;
-    int bells = 0;
-};
-
 class AlertsTest : public ::testing::Test {
 protected:
+    using World = TestWorld<>;
     static void SetUpTestSuite() {
-        reporter = new RecordingReporter;
-        frame = NewStartedFrame();
+        world = std::make_unique<World>(0);
+        frame = world->frame = NewStartedFrame();
         if (frame->WxStatusBarMain->GetFieldsCount() < 3) frame->WxStatusBarMain->SetFieldsCount(3);
-        appDir = wxFileName::CreateTempFileName(wxT("korvane-alerts"));
-        wxRemoveFile(appDir);
-        wxMkdir(appDir);
-        frame->sAppDir = appDir + wxFILE_SEP_PATH;
+        frame->sAppDir = world->NewFolder("alerts");
         script = frame->sAppDir + wxT("RangeError.cmd");
-        SetDesktop(&desktop);
     }
     static void TearDownTestSuite() {
-        SetDesktop(nullptr);
-        CloseFrame(frame);
-        wxRemoveFile(script);
-        wxRmdir(appDir);
-        delete reporter;
+        world.reset();
+        frame = nullptr;
     }
 
     void SetUp() override {
-        reporter->messages.clear();
-        desktop.starts.clear();
-        desktop.bells = 0;
+        world->reporter.messages.clear();
+        world->desktop.Reset();
         saves = 0;
         saveResult = true;
         onSave = nullptr;
@@ -101,7 +84,7 @@ protected:
     }
     void TearDown() override {
         frame->fnAutoSaveProtokoll = nullptr;
-        EXPECT_TRUE(reporter->messages.empty()) << reporter->messages[0].text.utf8_str();
+        EXPECT_TRUE(world->reporter.messages.empty()) << world->reporter.messages[0].text.utf8_str();
     }
 
     static void Set(wxComboBox* box, const char* text) {
@@ -130,15 +113,13 @@ protected:
     bool saveResult = true;
     std::function<void()> onSave;
 
-    static RecordingReporter* reporter;
-    static Frm* frame;
-    static RecordingDesktop desktop;
-    static wxString appDir, script;
+    static std::unique_ptr<World> world;
+    static Frm* frame; // the world's
+    static wxString script;
 };
-RecordingReporter* AlertsTest::reporter = nullptr;
+std::unique_ptr<AlertsTest::World> AlertsTest::world;
 Frm* AlertsTest::frame = nullptr;
-RecordingDesktop AlertsTest::desktop;
-wxString AlertsTest::appDir, AlertsTest::script;
+wxString AlertsTest::script;
 
 const wxString kTe = wxT("Temperatur :"), kPh = wxT("pH-Wert :"), kLw = wxT("Leitwert :");
 const wxString kSuffix = wxT(" - Grenzwertverletzung(en) erkannt..");
@@ -224,8 +205,8 @@ TEST_F(AlertsTest, ValuesAgainstTheirLimits) {
         c.setup(frame, frame->pInterface);
         EXPECT_EQ(!c.starts.empty(), Check());
         EXPECT_EQ(c.field2, Field2());
-        EXPECT_EQ(c.starts, desktop.starts);
-        EXPECT_EQ(0, desktop.bells);
+        EXPECT_EQ(c.starts, world->desktop.started);
+        EXPECT_EQ(0, world->desktop.bells);
     }
 }
 
@@ -234,15 +215,15 @@ TEST_F(AlertsTest, BellOnceWithoutTheScript) {
     frame->pInterface->lTeWert = 300;
     frame->pInterface->lPhWert = 600;
     EXPECT_TRUE(Check());
-    EXPECT_EQ(1, desktop.bells);
-    EXPECT_TRUE(desktop.starts.empty());
+    EXPECT_EQ(1, world->desktop.bells);
+    EXPECT_TRUE(world->desktop.started.empty());
 
     // No software alarm: neither script nor bell, the text all the same.
     frame->WxCheckBoxSetupPICApplicationsControlSoftwareAlarm->SetValue(false);
     ScriptPresent(true);
     EXPECT_TRUE(Check());
-    EXPECT_EQ(1, desktop.bells);
-    EXPECT_TRUE(desktop.starts.empty());
+    EXPECT_EQ(1, world->desktop.bells);
+    EXPECT_TRUE(world->desktop.started.empty());
     EXPECT_EQ(wxT(" Temperatur, pH-Wert") + kSuffix, Field2());
 }
 

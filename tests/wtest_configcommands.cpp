@@ -36,6 +36,7 @@
 #include "PollWorld.h"
 #include "RecordingDesktop.h"
 #include "RecordingReporter.h"
+#include "TestWorld.h"
 #include "Traffic.h"
 #include "UserActions.h"
 #include "link/Korvane-E2Names.h"
@@ -70,8 +71,6 @@ public:
         wxString title, message, value;
         long depth;
     };
-    AnsweringDialogs() { SetModalDialogs(this); }
-    ~AnsweringDialogs() override { SetModalDialogs(nullptr); }
     int ShowTextEntry(wxTextEntryDialog& dialog, wxString* value) override {
         wxString message;
         for (wxWindow* w : Descendants(&dialog))
@@ -88,57 +87,34 @@ public:
 
 class ConfigCommandsTest : public ::testing::Test {
 protected:
+    using World = TestWorld<RecordingDesktop, AnsweringDialogs>;
     static void SetUpTestSuite() {
-        home = new wxString(UseEmptyHome());
-        progDir = new wxString(NewTempFolder("prog"));
-        fake = new FakeController();
-        status = new FakeStatusDevice(*fake);
-        eeprom = new FakeEepromDevice(*fake);
-        clock = new FakeClockDevice(*fake);
-        userArea = new FakeUserAreaDevice(*fake);
-        desktop = new RecordingDesktop();
-        desktop->runScripts = false;
-        reporter = new RecordingReporter();
-        dialogs = new AnsweringDialogs();
-        port = new wxString(wxString::FromUTF8(fake->Path().c_str()));
-        desktop->OnePort(*port);
-        frame = NewPollFrame(*progDir);
+        world = std::make_unique<World>(kStatusDevice | kEepromDevice | kClockDevice | kUserAreaDevice);
+        world->desktop.runScripts = false;
+        world->desktop.OnePort(world->port);
+        frame = world->frame = NewPollFrame(world->NewFolder("prog"));
         frame->WxTimerMain->Stop(); // no tick runs under the tests
-        dialogs->depth = [] { return frame->lDeviceDepth; };
+        world->dialogs.depth = [] { return frame->lDeviceDepth; };
         Korvane_Interface fresh;
-        startImage = new Image(fresh.lE2Values, fresh.lE2Values + E2_IMAGE_ANZ);
-        startEeprom = new Bytes(FakeEepromDevice::ImageBytes(fresh));
+        startImage = Image(fresh.lE2Values, fresh.lE2Values + E2_IMAGE_ANZ);
+        startEeprom = FakeEepromDevice::ImageBytes(fresh);
     }
     static void TearDownTestSuite() {
-        CloseFrame(frame);
-        delete dialogs;
-        delete reporter;
-        delete desktop;
-        delete userArea;
-        delete clock;
-        delete eeprom;
-        delete status;
-        delete fake;
-        delete port;
-        delete startImage;
-        delete startEeprom;
-        RemoveTempFolder(*progDir);
-        RemoveTempFolder(*home);
-        delete progDir;
-        delete home;
+        world.reset();
+        frame = nullptr;
     }
 
     void SetUp() override {
         frame->WxTimerMain->Stop();
-        fake->ClearFaults();
-        status->Set(FakeStatus());
-        eeprom->SetEeprom(*startEeprom);
-        eeprom->SetChecksumReplyDelta(0);
-        desktop->Reset();
-        desktop->OnePort(*port);
+        world->fake.ClearFaults();
+        world->status->Set(FakeStatus());
+        world->eeprom->SetEeprom(startEeprom);
+        world->eeprom->SetChecksumReplyDelta(0);
+        world->desktop.Reset();
+        world->desktop.OnePort(world->port);
         Korvane_Interface* k = frame->pInterface;
         k->lComTimeOut = 20; // every byte of a write waits for its echo
-        std::copy(startImage->begin(), startImage->end(), k->lE2Values);
+        std::copy(startImage.begin(), startImage.end(), k->lE2Values);
         k->fFirmwareVersion = 201.008f;
         SetComboText(frame->WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert, wxT("000"));
         frame->WxCheckBoxSetupPICApplicationsControlSetTimeWithStatusUpdate->SetValue(false);
@@ -155,38 +131,33 @@ protected:
             pump->SetValue(false);
         frame->ShowE2Werte();
         frame->CreateComPortList();
-        SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, *port);
+        SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, world->port);
         frame->bFirstRead = false;
         frame->WxTimerMain->Stop();
-        fake->ClearReceived();
-        reporter->messages.clear();
-        reporter->onMessage = [] {
+        world->fake.ClearReceived();
+        world->reporter.messages.clear();
+        world->reporter.onMessage = [] {
             EXPECT_GT(frame->lDeviceDepth, 0) << "message box outside the device action";
             EXPECT_FALSE(frame->pInterface->pComPort->IsOpen()) << "message box over an open port";
         };
-        dialogs->shown.clear();
+        world->dialogs.shown.clear();
     }
     void TearDown() override {
-        reporter->onMessage = nullptr;
+        world->reporter.onMessage = nullptr;
         frame->WxTimerMain->Stop();
         EXPECT_EQ(frame->lDeviceDepth, 0);
         EXPECT_FALSE(wxIsBusy()) << "busy state left set";
         while (wxIsBusy()) wxEndBusyCursor();
     }
 
-    static void Press(wxButton* button) {
-        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-        event.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(event);
-    }
-    static std::string Traffic() { return Hex(fake->Commands()); }
+    static std::string Traffic() { return Hex(world->fake.Commands()); }
     static Image Current() { return Image(frame->pInterface->lE2Values, frame->pInterface->lE2Values + E2_IMAGE_ANZ); }
     static void ExpectMessages(const std::vector<Message>& want) {
-        ASSERT_EQ(reporter->messages.size(), want.size()) << (reporter->messages.empty() ? "" : reporter->messages[0].text.utf8_str().data());
+        ASSERT_EQ(world->reporter.messages.size(), want.size()) << (world->reporter.messages.empty() ? "" : world->reporter.messages[0].text.utf8_str().data());
         for (size_t i = 0; i < want.size(); ++i) {
-            EXPECT_EQ(reporter->messages[i].text, want[i].text);
-            EXPECT_EQ(reporter->messages[i].caption, want[i].caption);
-            EXPECT_EQ(reporter->messages[i].style, want[i].style);
+            EXPECT_EQ(world->reporter.messages[i].text, want[i].text);
+            EXPECT_EQ(world->reporter.messages[i].caption, want[i].caption);
+            EXPECT_EQ(world->reporter.messages[i].style, want[i].style);
         }
     }
     // A configuration read: the port check's probe, the read, then (after
@@ -206,33 +177,15 @@ protected:
         return box->GetString(next);
     }
 
-    static Frm* frame;
-    static wxString *home, *progDir, *port;
-    static FakeController* fake;
-    static FakeStatusDevice* status;
-    static FakeEepromDevice* eeprom;
-    static FakeClockDevice* clock;
-    static FakeUserAreaDevice* userArea;
-    static RecordingDesktop* desktop;
-    static RecordingReporter* reporter;
-    static AnsweringDialogs* dialogs;
-    static Image* startImage;
-    static Bytes* startEeprom;
+    static std::unique_ptr<World> world;
+    static Frm* frame; // the world's
+    static Image startImage;
+    static Bytes startEeprom;
 };
+std::unique_ptr<ConfigCommandsTest::World> ConfigCommandsTest::world;
 Frm* ConfigCommandsTest::frame = nullptr;
-wxString* ConfigCommandsTest::home = nullptr;
-wxString* ConfigCommandsTest::progDir = nullptr;
-wxString* ConfigCommandsTest::port = nullptr;
-FakeController* ConfigCommandsTest::fake = nullptr;
-FakeStatusDevice* ConfigCommandsTest::status = nullptr;
-FakeEepromDevice* ConfigCommandsTest::eeprom = nullptr;
-FakeClockDevice* ConfigCommandsTest::clock = nullptr;
-FakeUserAreaDevice* ConfigCommandsTest::userArea = nullptr;
-RecordingDesktop* ConfigCommandsTest::desktop = nullptr;
-RecordingReporter* ConfigCommandsTest::reporter = nullptr;
-AnsweringDialogs* ConfigCommandsTest::dialogs = nullptr;
-Image* ConfigCommandsTest::startImage = nullptr;
-Bytes* ConfigCommandsTest::startEeprom = nullptr;
+Image ConfigCommandsTest::startImage;
+Bytes ConfigCommandsTest::startEeprom;
 
 const Message kWriteOk{wxString(L"Übertragung der Konfiguration war OK.."), wxT("E2-Konfiguration"), kInfo};
 
@@ -257,9 +210,9 @@ TEST_F(ConfigCommandsTest, ReadEditWriteChangesExactlyTheEditedSetting) {
              e[Param(*f->pInterface, E2_SYSCONFIG).lAddr] ^= 0x40;
          }},
         {"ident", [f](Bytes& e) {
-             dialogs->result = wxID_OK;
-             dialogs->answer = wxString(L"Tank Süd");
-             Press(f->WxButtonSetupPICKommunikationKennungWert);
+             world->dialogs.result = wxID_OK;
+             world->dialogs.answer = wxString(L"Tank Süd");
+             Click(f->WxButtonSetupPICKommunikationKennungWert);
              std::memcpy(&e[221], "Tank S\xFC" "d    ", 12);
          }},
     };
@@ -267,20 +220,20 @@ TEST_F(ConfigCommandsTest, ReadEditWriteChangesExactlyTheEditedSetting) {
         SCOPED_TRACE(c.name);
         SetUp();
         std::fill(frame->pInterface->lE2Values, frame->pInterface->lE2Values + E2_IMAGE_ANZ, 0);
-        Press(frame->WxButtonSetupPICKommunikationReadConfig);
+        Click(frame->WxButtonSetupPICKommunikationReadConfig);
         ExpectMessages({});
-        EXPECT_EQ(Current(), *startImage);
+        EXPECT_EQ(Current(), startImage);
         ExpectReadTraffic();
 
-        Bytes want = *startEeprom;
+        Bytes want = startEeprom;
         c.edit(want);
         want = FakeEepromDevice::WithChecksum(want);
-        ASSERT_NE(want, *startEeprom);
-        fake->ClearReceived();
-        Press(frame->WxButtonSetupPICKommunikationWriteConfig);
+        ASSERT_NE(want, startEeprom);
+        world->fake.ClearReceived();
+        Click(frame->WxButtonSetupPICKommunikationWriteConfig);
         ExpectMessages({kWriteOk});
         EXPECT_EQ(Traffic(), kProbe + " E8"); // no poll follows
-        EXPECT_EQ(eeprom->Eeprom(), want);
+        EXPECT_EQ(world->eeprom->Eeprom(), want);
         EXPECT_FALSE(wxIsBusy());
     }
 }
@@ -306,35 +259,35 @@ TEST_F(ConfigCommandsTest, WriteStopsWhereItsChecksFail) {
         {"clock not confirmed",
          [f] {
              f->WxCheckBoxSetupPICApplicationsControlSetTimeWithConfig->SetValue(true);
-             fake->Misbehave(0xE6, Fault::NoAck);
+             world->fake.Misbehave(0xE6, Fault::NoAck);
          },
          kProbe + " E6", {clockFailed}, false},
         // The probe of the port check reads the version, the check looks once more.
-        {"firmware 201.007", [] { status->Update([](FakeStatus& s) { s.firmware = "201.007"; }); },
+        {"firmware 201.007", [] { world->status->Update([](FakeStatus& s) { s.firmware = "201.007"; }); },
          kProbe + " " + kProbe, {versionRefused}, false},
-        {"device's checksum differs", [] { eeprom->SetChecksumReplyDelta(1); }, kProbe + " E8",
+        {"device's checksum differs", [] { world->eeprom->SetChecksumReplyDelta(1); }, kProbe + " E8",
          {writeFailed}, false},
         {"typed conductivity out of range",
          [f] { f->WxComboBoxSensorenLeitwertEinstellungenSollHIWert->ChangeValue(wxT("131072")); }, "", {outOfRange},
          false},
         {"interval past two bytes of seconds", [f] { Choose(f->TimerList[2].pIntervallEinDauerStundeWert, 20); }, "",
          {{wxString(L"Wert 20:15:00 ist außerhalb des Bereichs.."), wxT("E2-Konfiguration"), kExcl}}, false},
-        {"no port", [] { desktop->ports.clear(); }, "", {}, false},
+        {"no port", [] { world->desktop.ports.clear(); }, "", {}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        Bytes device = *startEeprom;
+        Bytes device = startEeprom;
         device[Param(*f->pInterface, E2_FEEDPAUSE).lAddr] = 99; // what the write must put back
         device = FakeEepromDevice::WithChecksum(device);
-        eeprom->SetEeprom(device);
-        const int storedBefore = eeprom->StoredWrites();
+        world->eeprom->SetEeprom(device);
+        const int storedBefore = world->eeprom->StoredWrites();
         c.arrange();
-        Press(frame->WxButtonSetupPICKommunikationWriteConfig);
+        Click(frame->WxButtonSetupPICKommunikationWriteConfig);
         EXPECT_EQ(Traffic(), c.traffic);
         ExpectMessages(c.messages);
-        EXPECT_EQ(eeprom->Eeprom(), c.stored ? *startEeprom : device);
-        EXPECT_EQ(eeprom->StoredWrites(), storedBefore + (c.stored ? 1 : 0));
+        EXPECT_EQ(world->eeprom->Eeprom(), c.stored ? startEeprom : device);
+        EXPECT_EQ(world->eeprom->StoredWrites(), storedBefore + (c.stored ? 1 : 0));
         EXPECT_FALSE(wxIsBusy());
     }
 }
@@ -350,13 +303,13 @@ TEST_F(ConfigCommandsTest, RefusedWriteLeavesTheImage) {
         bool goesAhead;
     } cases[] = {
         {"written", [] {}, true},
-        {"device's checksum differs", [] { eeprom->SetChecksumReplyDelta(1); }, true},
-        {"no port", [] { desktop->ports.clear(); }, false},
-        {"firmware 201.007", [] { status->Update([](FakeStatus& s) { s.firmware = "201.007"; }); }, false},
+        {"device's checksum differs", [] { world->eeprom->SetChecksumReplyDelta(1); }, true},
+        {"no port", [] { world->desktop.ports.clear(); }, false},
+        {"firmware 201.007", [] { world->status->Update([](FakeStatus& s) { s.firmware = "201.007"; }); }, false},
         {"clock not confirmed",
          [f] {
              f->WxCheckBoxSetupPICApplicationsControlSetTimeWithConfig->SetValue(true);
-             fake->Misbehave(0xE6, Fault::NoAck);
+             world->fake.Misbehave(0xE6, Fault::NoAck);
          },
          false},
         {"interval past two bytes of seconds", [f] { Choose(f->TimerList[0].pIntervallEinPauseStundeWert, 23); },
@@ -369,12 +322,12 @@ TEST_F(ConfigCommandsTest, RefusedWriteLeavesTheImage) {
         c.arrange();
         ChooseNext(kind);
         const long chosen = kind->GetSelection();
-        ASSERT_NE(chosen, (*startImage)[E2_OP_TYPE]);
-        Press(frame->WxButtonSetupPICKommunikationWriteConfig);
+        ASSERT_NE(chosen, startImage[E2_OP_TYPE]);
+        Click(frame->WxButtonSetupPICKommunikationWriteConfig);
         if (c.goesAhead)
             EXPECT_EQ(Current()[E2_OP_TYPE], chosen);
         else
-            EXPECT_EQ(Current(), *startImage);
+            EXPECT_EQ(Current(), startImage);
         EXPECT_FALSE(wxIsBusy());
     }
 }
@@ -383,19 +336,19 @@ TEST_F(ConfigCommandsTest, ClockSetBeforeAWriteIgnoresTheCalibration) {
     frame->WxCheckBoxSetupPICApplicationsControlSetTimeWithConfig->SetValue(true);
     Choose(frame->WxComboBoxSetupPICKommunikationTimeSetFunction, 3);
     SetComboText(frame->WxComboBoxSetupPICKommunikationTimeSetOffsetWert, wxT("-1,5"));
-    Press(frame->WxButtonSetupPICKommunikationWriteConfig);
+    Click(frame->WxButtonSetupPICKommunikationWriteConfig);
     ExpectMessages({kWriteOk});
-    const Bytes sent = clock->ClockBytes();
+    const Bytes sent = world->clock->ClockBytes();
     ASSERT_EQ(sent.size(), 7u); // no offset bytes
     EXPECT_EQ(sent[3] >> 4, 1);
     EXPECT_EQ(sent[5] >> 4, 1);
 }
 
 TEST_F(ConfigCommandsTest, FirmwareMismatchShowsTheNewStatus) {
-    status->Update([](FakeStatus& s) { s.firmware = "201.007"; });
-    Press(frame->WxButtonSetupPICKommunikationWriteConfig);
+    world->status->Update([](FakeStatus& s) { s.firmware = "201.007"; });
+    Click(frame->WxButtonSetupPICKommunikationWriteConfig);
     EXPECT_TRUE(frame->WxStaticTextSetupPICKommunikationFirmwareVersionWert->GetLabel().StartsWith(wxT("201.007")));
-    EXPECT_EQ(fake->CommandCount(0xE8), 0);
+    EXPECT_EQ(world->fake.CommandCount(0xE8), 0);
 }
 
 // A damaged read keeps the image; names, show and poll still follow.
@@ -410,27 +363,27 @@ TEST_F(ConfigCommandsTest, FailedReadKeepsTheImageAndStillShowsAndPolls) {
         SCOPED_TRACE(c.name);
         SetUp();
         const wxString shown = box->GetValue();
-        Bytes device = *startEeprom;
+        Bytes device = startEeprom;
         device[Param(*frame->pInterface, E2_FEEDPAUSE).lAddr] = 99;
         device = FakeEepromDevice::WithChecksum(device);
         if (c.badChecksum) device[255] ^= 0x01;
-        eeprom->SetEeprom(device);
-        if (c.fault != Fault::None) fake->Misbehave(0xE7, c.fault, 0x00);
+        world->eeprom->SetEeprom(device);
+        if (c.fault != Fault::None) world->fake.Misbehave(0xE7, c.fault, 0x00);
         ChooseNext(box); // an edit not yet written
-        Press(frame->WxButtonSetupPICKommunikationReadConfig);
+        Click(frame->WxButtonSetupPICKommunikationReadConfig);
         ExpectMessages({{wxT("Lesen der Konfiguration ist fehlgeschlagen.."), wxT("E2-Konfiguration"), kExcl}});
-        EXPECT_EQ(Current(), *startImage);
+        EXPECT_EQ(Current(), startImage);
         EXPECT_EQ(box->GetValue(), shown); // the pages show the image again
         ExpectReadTraffic();
     }
 }
 
 TEST_F(ConfigCommandsTest, ReadWithoutAPortDoesNothing) {
-    desktop->ports.clear();
-    Press(frame->WxButtonSetupPICKommunikationReadConfig);
+    world->desktop.ports.clear();
+    Click(frame->WxButtonSetupPICKommunikationReadConfig);
     EXPECT_EQ(Traffic(), "");
     ExpectMessages({});
-    EXPECT_EQ(Current(), *startImage);
+    EXPECT_EQ(Current(), startImage);
 }
 
 // ---- clock ----
@@ -446,10 +399,10 @@ TEST_F(ConfigCommandsTest, EachClockFunctionSendsItsModeAndOffset) {
         const bool withOffset = mode > 2;
         EXPECT_EQ(offset->IsEnabled(), withOffset);
         SetComboText(offset, wxT("-1,5"));
-        Press(frame->WxButtonSetupPICKommunikationTimeSet);
+        Click(frame->WxButtonSetupPICKommunikationTimeSet);
         ExpectMessages({});
         EXPECT_EQ(Traffic(), "E6 " + kPoll); // no port check before, a poll after
-        const Bytes sent = clock->ClockBytes();
+        const Bytes sent = world->clock->ClockBytes();
         ASSERT_EQ(sent.size(), withOffset ? 9u : 7u);
         EXPECT_EQ(sent[3] >> 4, mode);
         EXPECT_EQ(sent[5] >> 4, mode);
@@ -467,8 +420,8 @@ TEST_F(ConfigCommandsTest, FailedClockSetStillResetsTheBoxesAndPolls) {
     wxComboBox* offset = frame->WxComboBoxSetupPICKommunikationTimeSetOffsetWert;
     Choose(frame->WxComboBoxSetupPICKommunikationTimeSetFunction, 4);
     SetComboText(offset, wxT("2,0"));
-    fake->Misbehave(0xE6, Fault::NoAck);
-    Press(frame->WxButtonSetupPICKommunikationTimeSet);
+    world->fake.Misbehave(0xE6, Fault::NoAck);
+    Click(frame->WxButtonSetupPICKommunikationTimeSet);
     ExpectMessages({{wxString(L"Fehler in der Übertragung zum Korvane.."), wxT("Setze PC-Zeit"), kError}});
     EXPECT_EQ(Traffic(), "E6 " + kPoll);
     EXPECT_EQ(frame->WxComboBoxSetupPICKommunikationTimeSetFunction->GetValue(), wxT("AutoCalibrate"));
@@ -503,15 +456,15 @@ TEST_F(ConfigCommandsTest, IdentDialog) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Image before = Current();
-        dialogs->shown.clear();
-        dialogs->result = c.result;
-        dialogs->answer = c.answer;
-        Press(button);
-        ASSERT_EQ(dialogs->shown.size(), 1u);
-        EXPECT_EQ(dialogs->shown[0].title, wxT("Korvane-Kennung"));
-        EXPECT_EQ(dialogs->shown[0].message, c.offered);
-        EXPECT_EQ(dialogs->shown[0].value, c.offered);
-        EXPECT_GT(dialogs->shown[0].depth, 0);
+        world->dialogs.shown.clear();
+        world->dialogs.result = c.result;
+        world->dialogs.answer = c.answer;
+        Click(button);
+        ASSERT_EQ(world->dialogs.shown.size(), 1u);
+        EXPECT_EQ(world->dialogs.shown[0].title, wxT("Korvane-Kennung"));
+        EXPECT_EQ(world->dialogs.shown[0].message, c.offered);
+        EXPECT_EQ(world->dialogs.shown[0].value, c.offered);
+        EXPECT_GT(world->dialogs.shown[0].depth, 0);
         EXPECT_EQ(button->GetLabelText(), c.caption);
         EXPECT_EQ(std::string(k->szKennung), c.ident);
         Image want = before;
@@ -554,12 +507,12 @@ TEST_F(ConfigCommandsTest, CalibrationSendsTenthsOfADegree) {
     for (const auto& c : cases) {
         SCOPED_TRACE(wxString(c.text).utf8_str().data());
         SetUp();
-        if (!c.port) desktop->ports.clear();
-        const Bytes before = clock->CalibBytes();
+        if (!c.port) world->desktop.ports.clear();
+        const Bytes before = world->clock->CalibBytes();
         SetComboText(frame->WxComboBoxSetupPICApplicationsControlTempKalibWert, c.text);
-        Press(frame->WxButtonSetupPICApplicationsControlTempKalibExec);
+        Click(frame->WxButtonSetupPICApplicationsControlTempKalibExec);
         EXPECT_EQ(Traffic(), c.traffic);
-        EXPECT_EQ(clock->CalibBytes(), c.port ? c.sent : before);
+        EXPECT_EQ(world->clock->CalibBytes(), c.port ? c.sent : before);
         ExpectMessages({});
     }
 }

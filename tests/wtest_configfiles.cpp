@@ -27,6 +27,8 @@
 #include "LayoutCheck.h"
 #include "ModalDialogs.h"
 #include "RecordingReporter.h"
+#include "SharedFrameTest.h"
+#include "UserActions.h"
 
 namespace {
 using Frm = Korvane_ControlFrm;
@@ -149,15 +151,10 @@ std::vector<wxString> Captions(const RecordingReporter& r) {
     return c;
 }
 
-class ConfigFilesTest : public ::testing::Test {
+class ConfigFilesTest : public SharedFrameTest<FrameKind::kStarted> {
 protected:
-    static void SetUpTestSuite() { frame = NewStartedFrame(); }
-    static void TearDownTestSuite() {
-        CloseFrame(frame);
-        frame = nullptr;
-    }
     void SetUp() override {
-        ASSERT_TRUE(frame);
+        SharedFrameTest::SetUp();
         k = frame->pInterface;
         start = Take(*k);
         frame->ShowE2Werte();
@@ -166,20 +163,15 @@ protected:
         Put(*k, start);
         frame->ShowE2Werte();
     }
-    void Press(wxButton* button) {
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(click);
-    }
     void Save(const wxString& path) {
         dialogs.result = wxID_OK;
         dialogs.path = path;
-        Press(frame->WxButtonSetupPICKommunikationSaveConfig);
+        Click(frame->WxButtonSetupPICKommunikationSaveConfig);
     }
     void Load(const wxString& path) {
         dialogs.result = wxID_OK;
         dialogs.path = path;
-        Press(frame->WxButtonSetupPICKommunikationLoadConfig);
+        Click(frame->WxButtonSetupPICKommunikationLoadConfig);
     }
     // The image gets other values than the pages show, so a load that
     // wrongly showed the image would change the pages.
@@ -200,14 +192,12 @@ protected:
         return shown;
     }
 
-    static Frm* frame;
     Korvane_Interface* k = nullptr;
     Image start;
     AnsweringDialogs dialogs;
     RecordingReporter reporter;
     TempDir dir;
 };
-Frm* ConfigFilesTest::frame = nullptr;
 
 TEST_F(ConfigFilesTest, XmlSavedByTheButtonLoadsBack) {
     Scramble(1);
@@ -374,7 +364,7 @@ TEST_F(ConfigFilesTest, CancelLoadsNothingAndShowsTheImage) {
     WriteBytes(file, configfile::EncodeImage(other));
     dialogs.result = wxID_CANCEL;
     dialogs.path = file;
-    Press(frame->WxButtonSetupPICKommunikationLoadConfig);
+    Click(frame->WxButtonSetupPICKommunikationLoadConfig);
     EXPECT_EQ(dialogs.shown, 1);
     EXPECT_TRUE(reporter.messages.empty());
     EXPECT_TRUE(SameImage(Take(*k), before));
@@ -383,10 +373,10 @@ TEST_F(ConfigFilesTest, CancelLoadsNothingAndShowsTheImage) {
     EXPECT_EQ(Controls(frame), afterCancel) << "the pages show the image";
 
     // A save that is cancelled writes nothing.
-    Press(frame->WxButtonSetupPICKommunikationSaveConfig);
+    Click(frame->WxButtonSetupPICKommunikationSaveConfig);
     dialogs.result = wxID_OK;
     dialogs.path = wxString();
-    Press(frame->WxButtonSetupPICKommunikationSaveConfig);
+    Click(frame->WxButtonSetupPICKommunikationSaveConfig);
     EXPECT_EQ(ReadBytes(file), configfile::EncodeImage(other));
     EXPECT_TRUE(reporter.messages.empty());
 }

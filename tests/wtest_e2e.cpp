@@ -54,6 +54,7 @@
 #include "RecordingDesktop.h"
 #include "RecordingReporter.h"
 #include "Traffic.h"
+#include "TestWorld.h"
 #include "UserActions.h"
 #include "link/Korvane-E2Names.h"
 #include "platform/Cp1252.h"
@@ -85,9 +86,6 @@ public:
         wxString message;  // text entry: its message; file dialog: its wildcard
         wxString proposed; // the text or file name it proposed
     };
-    ScriptedDialogs() { SetModalDialogs(this); }
-    ~ScriptedDialogs() override { SetModalDialogs(nullptr); }
-
     int ShowFileDialog(wxFileDialog& dialog, wxString* path) override {
         shown.push_back({dialog.GetMessage(), dialog.GetWildcard(), dialog.GetFilename()});
         return Take(path);
@@ -154,26 +152,12 @@ const long kInfo = wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP;
 
 // The program, the home folder, the program folder and the controller of
 // one test: the evening's steps share one, the handler check has its own.
-struct World {
-    wxString home, progDir, port;
-    FakeController fake;
-    FakeStatusDevice status{fake};
-    FakeEepromDevice eeprom{fake};
-    FakeLogDevice log{fake};
-    FakeUserAreaDevice userArea{fake};
-    FakeClockDevice clock{fake};
-    EveningDesktop desktop;
-    RecordingReporter reporter;
-    ScriptedDialogs dialogs;
-    FixedClock now;
+struct World : TestWorld<EveningDesktop, ScriptedDialogs> {
+    wxString progDir = NewFolder("prog");
     Bytes startEeprom;
-    Frm* frame = nullptr;
 
-    World() {
-        home = UseEmptyHome();
-        progDir = NewTempFolder("prog");
-        port = wxString::FromUTF8(fake.Path().c_str());
-        SetTimeSource(&now);
+    World() : TestWorld(kStatusDevice | kEepromDevice | kLogDevice | kUserAreaDevice | kClockDevice) {
+        UseTime(std::make_unique<FixedClock>());
         // The alarm script notes each run as its argument count and its arguments in <>.
         std::ofstream script((progDir + wxT("RangeError.cmd")).fn_str());
         script << "n=$#\nfor a in \"$@\"; do n=\"$n <$a>\"; done\n"
@@ -181,21 +165,15 @@ struct World {
         // The controller keeps the image that the pages show and save unchanged.
         Korvane_Interface fresh;
         startEeprom = FakeEepromDevice::ImageBytes(fresh);
-        eeprom.SetEeprom(startEeprom);
+        eeprom->SetEeprom(startEeprom);
         std::vector<wxString> sockets, lights;
         for (const char* s : kDeviceSockets) sockets.push_back(U(s));
         for (const char* l : kDeviceLights) lights.push_back(U(l));
-        userArea.SetStored(cp1252::Encode(UserText(sockets, lights)));
+        userArea->SetStored(cp1252::Encode(UserText(sockets, lights)));
         // The status follows the log: a whole reset empties it.
-        log.OnReset([this](long selector) {
-            if (selector == 0) status.Update([](FakeStatus& s) { s.logAnz = 0; });
+        log->OnReset([this](long selector) {
+            if (selector == 0) status->Update([](FakeStatus& s) { s.logAnz = 0; });
         });
-    }
-    ~World() {
-        if (frame) CloseFrame(frame);
-        SetTimeSource(nullptr);
-        RemoveTempFolder(progDir);
-        RemoveTempFolder(home);
     }
 
     // As the application's start: the window with no parent, id 1, its title
@@ -225,7 +203,7 @@ struct World {
         return lines;
     }
 };
-World* world = nullptr; // the running test's
+std::unique_ptr<World> world; // the running test's
 
 Frm* F() { return world->frame; }
 wxString Field(int i) { return F()->WxStatusBarMain->GetStatusText(i); }
@@ -296,12 +274,11 @@ std::vector<wxString> Names(const char* const* names, size_t n) {
 class WorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        world = new World();
+        world = std::make_unique<World>();
         world->StartProgram();
     }
     void TearDown() override {
-        delete world;
-        world = nullptr;
+        world.reset();
     }
 };
 
@@ -503,14 +480,14 @@ void Evening::S05_EditsAndWritesTheConfiguration() {
     EXPECT_EQ(F()->pInterface->lComTimeOut, 100);
     Edit(kEveningSettings);
     EXPECT_EQ(Shown(), kEveningSettings);
-    EXPECT_EQ(world->eeprom.Eeprom(), world->startEeprom) << "nothing is sent before the write";
+    EXPECT_EQ(world->eeprom->Eeprom(), world->startEeprom) << "nothing is sent before the write";
 
     Click(F()->WxButtonSetupPICKommunikationWriteConfig);
     ASSERT_EQ(world->reporter.messages.size(), 1u);
     EXPECT_EQ(world->reporter.messages[0].text, wxString(L"Übertragung der Konfiguration war OK.."));
     EXPECT_EQ(world->reporter.messages[0].caption, wxT("E2-Konfiguration"));
     EXPECT_EQ(world->reporter.messages[0].style, kInfo);
-    EXPECT_EQ(world->eeprom.StoredWrites(), 1);
+    EXPECT_EQ(world->eeprom->StoredWrites(), 1);
     EXPECT_EQ(Field(1), wxT(" ") + world->port + wxT(" Bereit"));
 
     // Exactly the bytes of the three settings changed, and the checksum:
@@ -523,7 +500,7 @@ void Evening::S05_EditsAndWritesTheConfiguration() {
     expected[91] = 9000 >> 8;
     expected[181] = 300 & 0xFF;
     expected = FakeEepromDevice::WithChecksum(expected);
-    const Bytes got = world->eeprom.Eeprom();
+    const Bytes got = world->eeprom->Eeprom();
     std::vector<int> changed;
     for (size_t i = 0; i < got.size(); ++i)
         if (got[i] != world->startEeprom[i]) changed.push_back(static_cast<int>(i));
@@ -568,7 +545,7 @@ void Evening::S06_SavesAsXmlAndRawImageAndLoadsEachBack() {
 
 void Evening::S07_ATemperatureAboveItsLimitRunsTheAlarmScript() {
     Click(F()->WxCheckBoxSetupPICApplicationsControlSoftwareAlarm, true);
-    world->status.Update([](FakeStatus& s) { s.temperature = 312; });
+    world->status->Update([](FakeStatus& s) { s.temperature = 312; });
     Tick();
     EXPECT_EQ(F()->WxStaticTextStatusMesswerteTeWert->GetLabel(), wxT("31,2 "));
     EXPECT_EQ(Field(2), wxT(" Temperatur - Grenzwertverletzung(en) erkannt.."));
@@ -579,7 +556,7 @@ void Evening::S07_ATemperatureAboveItsLimitRunsTheAlarmScript() {
     while (world->AlarmRuns().empty() && watch.Time() < 5000) wxMilliSleep(20);
     EXPECT_EQ(world->AlarmRuns(), (std::vector<std::string>{"3 <max> <T> <Temperatur :>"}));
 
-    world->status.Update([](FakeStatus& s) { s.temperature = 250; });
+    world->status->Update([](FakeStatus& s) { s.temperature = 250; });
     Tick();
     EXPECT_EQ(F()->WxStaticTextStatusMesswerteTeWert->GetLabel(), wxT("25,0 "));
     EXPECT_EQ(Field(2), wxT(" "));
@@ -587,14 +564,14 @@ void Evening::S07_ATemperatureAboveItsLimitRunsTheAlarmScript() {
 }
 
 void Evening::S08_TheFullLogIsSavedAutomaticallyAndReset() {
-    world->log.Clear();
-    world->log.Add(FakeLogDevice::Record(kMess));
-    world->log.AddRandom(400, 11);
+    world->log->Clear();
+    world->log->Add(FakeLogDevice::Record(kMess));
+    world->log->AddRandom(400, 11);
     Click(F()->WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm, true);
-    world->status.Update([](FakeStatus& s) { s.logAnz = 8190; });
+    world->status->Update([](FakeStatus& s) { s.logAnz = 8190; });
     Tick();
-    EXPECT_EQ(world->log.Resets(), std::vector<long>{0});
-    EXPECT_EQ(world->log.Count(), 0);
+    EXPECT_EQ(world->log->Resets(), std::vector<long>{0});
+    EXPECT_EQ(world->log->Count(), 0);
     EXPECT_EQ(Field(2), wxString(L" Protokoll-AutoSave ausgeführt.."));
     EXPECT_TRUE(world->reporter.messages.empty());
     // The nested poll after the reset shows the emptied log.
@@ -608,12 +585,12 @@ void Evening::S08_TheFullLogIsSavedAutomaticallyAndReset() {
 
     Tick();
     EXPECT_EQ(Field(2), wxT(" "));
-    EXPECT_EQ(world->log.Resets(), std::vector<long>{0});
+    EXPECT_EQ(world->log->Resets(), std::vector<long>{0});
 }
 
 void Evening::S09_ReadsAndSavesTheLogByHand() {
-    world->log.Add(FakeLogDevice::Record(kDimmer));
-    world->log.AddRandom(50, 12);
+    world->log->Add(FakeLogDevice::Record(kDimmer));
+    world->log->AddRandom(50, 12);
     Click(F()->WxButtonProtokollClear);
     EXPECT_EQ(F()->WxMemoProtokollText->GetValue(), wxT(""));
     Click(F()->WxButtonProtokollRead);
@@ -654,7 +631,7 @@ void Evening::S10_SavesTheSettingsFile() {
     ASSERT_TRUE(wxFileExists(f->sProgIniFile));
     EXPECT_EQ(f->sProgIniFile, world->Docs(wxT("Korvane-Control.ini")));
     // The names went to the controller too, then the status was polled.
-    const Bytes stored = world->userArea.Area();
+    const Bytes stored = world->userArea->Area();
     const std::string area(stored.begin(), stored.end());
     const std::string text = cp1252::Encode(UserText(SocketCaptions(), LightCaptions()));
     char digits[8];
@@ -740,11 +717,11 @@ std::vector<std::string> Fingerprint() {
                          wxString::FromAscii(k->szKennung)));
     add(wxT("image ") + wxString::FromAscii(Hex(FakeEepromDevice::ImageBytes(*k)).c_str()));
     add(wxT("traffic ") + wxString::FromAscii(Traffic().c_str()));
-    add(wxT("eeprom ") + wxString::FromAscii(Hex(world->eeprom.Eeprom()).c_str()));
-    add(wxT("area ") + wxString::FromAscii(Hex(world->userArea.Area()).c_str()));
-    add(wxString::Format(wxT("resets %zu clock "), world->log.Resets().size()) +
-        wxString::FromAscii(Hex(world->clock.ClockBytes()).c_str()) + wxT(" calib ") +
-        wxString::FromAscii(Hex(world->clock.CalibBytes()).c_str()));
+    add(wxT("eeprom ") + wxString::FromAscii(Hex(world->eeprom->Eeprom()).c_str()));
+    add(wxT("area ") + wxString::FromAscii(Hex(world->userArea->Area()).c_str()));
+    add(wxString::Format(wxT("resets %zu clock "), world->log->Resets().size()) +
+        wxString::FromAscii(Hex(world->clock->ClockBytes()).c_str()) + wxT(" calib ") +
+        wxString::FromAscii(Hex(world->clock->CalibBytes()).c_str()));
     const RecordingDesktop& d = world->desktop;
     add(wxString::Format(wxT("messages %zu dialogs %zu runs %zu started %zu urls %zu sleeps %zu bells %d lists %d"),
                          world->reporter.messages.size(), world->dialogs.shown.size(), d.runs.size(), d.started.size(),

@@ -12,6 +12,7 @@
 
 #include "Korvane-ControlFrm.h"
 #include "LayoutCheck.h"
+#include "SharedFrameTest.h"
 #include "UserActions.h"
 
 namespace {
@@ -61,7 +62,7 @@ Windows IntervalControls(const TimersBlock& t) {
 }
 
 // The rules need the records and the option kinds' list, not the start-up.
-class EnablingTest : public ::testing::Test {
+class EnablingTest : public SharedFrameTest<FrameKind::kRecords> {
 protected:
     static void SetUpTestSuite() {
         SharedFrame& shared = Shared(FrameKind::kRecords);
@@ -70,11 +71,6 @@ protected:
             shared.states = WindowStates(shared.frame);
         }
     }
-    void SetUp() override {
-        SharedFrame& shared = Shared(FrameKind::kRecords);
-        shared.states.Restore();
-        frame = shared.frame;
-    }
     // Light n (from 1) fully on: active, dimmable, with a light pause.
     void LightOn(int n) {
         const DimmersBlock& d = frame->DimmerList[n - 1];
@@ -82,7 +78,6 @@ protected:
         Click(d.pDimAvail, true);
         Click(d.pPauseAvail, true);
     }
-    Frm* frame = nullptr;
 };
 } // namespace
 
@@ -369,9 +364,8 @@ TEST_F(EnablingTest, AllRulesTogether) {
 
 // Start-up applies no rule (a list loaded into the option box raises no text
 // event for its handler): the controls keep the layout's states.
-TEST(StartedEnablingTest, StartUpLeavesTheLayoutStates) {
-    Shared(FrameKind::kStarted).states.Restore();
-    Frm* frame = Shared(FrameKind::kStarted).frame;
+using StartedEnablingTest = SharedFrameTest<FrameKind::kStarted>;
+TEST_F(StartedEnablingTest, StartUpLeavesTheLayoutStates) {
     EXPECT_FALSE(frame->WxCheckBoxSetupPICHardwareOP->GetValue());
     EXPECT_TRUE(frame->WxStaticBoxSensorenOption->IsThisEnabled());
     EXPECT_TRUE(frame->WxCheckBoxSensorenOptionEinstellungenNachtpause->IsShown());

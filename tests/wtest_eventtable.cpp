@@ -12,6 +12,7 @@
 #include "Korvane-ControlFrm.h"
 #include "LayoutCheck.h"
 #include "ModalDialogs.h"
+#include "SharedFrameTest.h"
 
 namespace {
 // The socket button opens its rename dialog: answered with Cancel here.
@@ -36,15 +37,7 @@ bool IsSenderOf(wxEventType type, wxWindow* w) {
     return false;
 }
 
-class EventTableWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SharedFrame& shared = Shared(FrameKind::kRecords);
-        shared.states.Restore();
-        frame = shared.frame;
-    }
-    Korvane_ControlFrm* frame = nullptr;
-};
+using EventTableWindowTest = SharedFrameTest<FrameKind::kRecords>;
 } // namespace
 
 TEST_F(EventTableWindowTest, EveryBoundIdIsOneControlOfTheSendingClass) {

@@ -18,6 +18,7 @@
 
 #include "Korvane-ControlFrm.h"
 #include "LayoutCheck.h"
+#include "SharedFrameTest.h"
 
 namespace {
 const long kLeft = 0x00000001, kRight = 0x00000201, kCentre = 0x00000901, kLamp = 0x04000901,
@@ -244,13 +245,8 @@ std::vector<ExpectedControl> StroemungRows() {
     return r;
 }
 
-class PagesTest : public ::testing::Test {
+class PagesTest : public SharedFrameTest<FrameKind::kLayout> {
 protected:
-    static void SetUpTestSuite() { frame = NewLayoutFrame(); }
-    static void TearDownTestSuite() {
-        CloseFrame(frame);
-        frame = nullptr;
-    }
     // Every row matches, and the page holds exactly these controls, shown and enabled.
     static void ExpectPage(wxPanel* page, const std::vector<ExpectedControl>& rows, size_t objects) {
         EXPECT_EQ(objects, rows.size());
@@ -261,9 +257,7 @@ protected:
             EXPECT_TRUE(w->IsEnabled()) << w->GetName();
         }
     }
-    static Korvane_ControlFrm* frame;
 };
-Korvane_ControlFrm* PagesTest::frame = nullptr;
 } // namespace
 
 TEST_F(PagesTest, StatusPage) {

@@ -20,6 +20,7 @@
 
 #include "Korvane-ControlFrm.h"
 #include "LayoutCheck.h"
+#include "SharedFrameTest.h"
 
 namespace {
 // Label styles of static texts.
@@ -436,34 +437,27 @@ template <size_t n> std::vector<Control> All(const Control (&rows)[n]) {
     return std::vector<Control>(rows, rows + n);
 }
 
-class SettingsPagesTest : public ::testing::Test {
+class SettingsPagesTest : public SharedFrameTest<FrameKind::kLayout> {
 protected:
-    static void SetUpTestSuite() { frame = NewLayoutFrame(); }
-    static void TearDownTestSuite() {
-        CloseFrame(frame);
-        frame = nullptr;
-    }
 
     struct Page {
         const char* name;
         wxPanel* panel;
         std::vector<Control> controls;
     };
-    static std::vector<Page> Pages() {
+    std::vector<Page> Pages() const {
         return {{"Sensoren", frame->WxPanelSensoren, All(kSensoren)},
                 {"Dimmer", frame->WxPanelDimmer, Expand(kLights)},
                 {"Timer", frame->WxPanelTimer, Expand(kTimers)},
                 {"Setup", frame->WxPanelSetup, All(kSetup)}};
     }
-    static wxWindow* ById(int id) {
+    wxWindow* ById(int id) const {
         for (wxPanel* p : {frame->WxPanelSensoren, frame->WxPanelDimmer, frame->WxPanelTimer, frame->WxPanelSetup})
             if (wxWindow* w = FindById(p, id)) return w;
         return nullptr;
     }
 
-    static Korvane_ControlFrm* frame;
 };
-Korvane_ControlFrm* SettingsPagesTest::frame = nullptr;
 } // namespace
 
 TEST_F(SettingsPagesTest, EveryControlAsItsTableGivesIt) {

@@ -34,6 +34,7 @@
 #include "PollWorld.h"
 #include "RecordingDesktop.h"
 #include "RecordingReporter.h"
+#include "TestWorld.h"
 #include "UserActions.h"
 #include "link/Korvane-E2Names.h"
 #include "link/Korvane-Interface.h"
@@ -109,67 +110,49 @@ const wchar_t* const kTitle = L"Langzeitprotokoll vom 05.03.2015 um 17:45:44 des
 
 class LogPageTest : public ::testing::Test {
 protected:
+    using World = TestWorld<RecordingDesktop, AnsweringDialogs>;
     static void SetUpTestSuite() {
-        root = new wxString(NewTempFolder("logpage"));
-        home = new wxString(UseEmptyHome()); // no settings file, and the marker's folder
-        fake = new FakeController();
         FakeStatus state;
         state.logMaxAnz = 8192;
         state.logAnz = 8190;
-        status = new FakeStatusDevice(*fake, state);
-        log = new FakeLogDevice(*fake);
-        port = new wxString(wxString::FromUTF8(fake->Path().c_str()));
-        desktop = new RecordingDesktop();
-        desktop->runScripts = false;
-        SetModalDialogs(&dialogs);
-        SetTimeSource(&clock);
-        reporter = new RecordingReporter();
-        frame = NewStartedFrame();
+        world = std::make_unique<World>(kStatusDevice | kLogDevice, state); // its home: no settings file, and the marker's folder
+        root = world->NewFolder("logpage");
+        world->desktop.runScripts = false;
+        world->UseTime(std::make_unique<FixedClock>());
+        frame = world->frame = NewStartedFrame();
         frame->WxTimerMain->Stop(); // no poll of its own between the tests
-        startPrefix = new wxString(frame->sDataFilePrefix);
+        startPrefix = frame->sDataFilePrefix;
         if (frame->WxStatusBarMain->GetFieldsCount() < 3) frame->WxStatusBarMain->SetFieldsCount(3);
     }
     static void TearDownTestSuite() {
-        CloseFrame(frame);
-        delete reporter;
-        SetTimeSource(nullptr);
-        SetModalDialogs(nullptr);
-        delete desktop;
-        delete log;
-        delete status;
-        delete fake;
-        delete port;
-        wxFileName::Rmdir(*root, wxPATH_RMDIR_RECURSIVE);
-        wxFileName::Rmdir(*home, wxPATH_RMDIR_RECURSIVE);
-        delete home;
-        delete root;
-        delete startPrefix;
+        world.reset();
+        frame = nullptr;
     }
 
     void SetUp() override {
         frame->WxTimerMain->Stop();
-        desktop->OnePort(*port);
-        SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, *port);
-        frame->sDataFilePrefix = *startPrefix; // the documents folder under HOME
+        world->desktop.OnePort(world->port);
+        SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, world->port);
+        frame->sDataFilePrefix = startPrefix; // the documents folder under HOME
         frame->pInterface->lComTimeOut = 20;
         frame->pInterface->lE2Values[E2_OP_CONFIG] &= ~0x20L; // no optional sensor
         frame->fnAutoSaveProtokoll = nullptr;
         frame->WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm->SetValue(false);
         frame->WxMemoProtokollText->ChangeValue(wxEmptyString);
-        fake->ClearFaults();
-        status->Update([](FakeStatus& s) { s.logAnz = 8190; });
+        world->fake.ClearFaults();
+        world->status->Update([](FakeStatus& s) { s.logAnz = 8190; });
         frame->lAutoSaveFailedAnz = -1; // no failed save remembered
-        log->Clear();
-        log->Add(FakeLogDevice::Record(kMess));
-        log->Add(FakeLogDevice::Record(kStatus));
-        log->Add(FakeLogDevice::Record(kDimmer));
-        log->AddRandom(200, 7);
-        fake->ClearReceived();
-        resetsBefore = log->Resets().size();
-        reporter->messages.clear();
-        dialogs.seen.clear();
-        dialogs.answer = wxID_OK;
-        dialogs.answerPath.clear();
+        world->log->Clear();
+        world->log->Add(FakeLogDevice::Record(kMess));
+        world->log->Add(FakeLogDevice::Record(kStatus));
+        world->log->Add(FakeLogDevice::Record(kDimmer));
+        world->log->AddRandom(200, 7);
+        world->fake.ClearReceived();
+        resetsBefore = world->log->Resets().size();
+        world->reporter.messages.clear();
+        world->dialogs.seen.clear();
+        world->dialogs.answer = wxID_OK;
+        world->dialogs.answerPath.clear();
         Remove(Marker());
         Remove(AutoSaveFile());
     }
@@ -177,12 +160,12 @@ protected:
 
     // The selectors of the resets since SetUp.
     static std::vector<long> NewResets() {
-        const std::vector<long> all = log->Resets();
+        const std::vector<long> all = world->log->Resets();
         return std::vector<long>(all.begin() + static_cast<long>(resetsBefore), all.end());
     }
     static wxString Field() { return frame->WxMemoProtokollText->GetValue(); }
-    static wxString Marker() { return *home + wxT("Eigene Dateien/Korvane-Control.dbg"); }
-    static wxString AutoSaveFile() { return *home + wxT("Eigene Dateien/Korvane_2015-03-05_AutoSave.log"); }
+    static wxString Marker() { return world->home + wxT("Eigene Dateien/Korvane-Control.dbg"); }
+    static wxString AutoSaveFile() { return world->home + wxT("Eigene Dateien/Korvane_2015-03-05_AutoSave.log"); }
     static size_t Count(const wxString& text, const wxString& part) {
         size_t n = 0;
         for (size_t at = text.find(part); at != wxString::npos; at = text.find(part, at + 1)) ++n;
@@ -190,16 +173,11 @@ protected:
     }
     // Where in the device's traffic a command byte came first and last.
     static std::vector<size_t> Positions(unsigned char cmd) {
-        const Bytes got = fake->Received();
+        const Bytes got = world->fake.Received();
         std::vector<size_t> at;
         for (size_t i = 0; i < got.size(); ++i)
             if (got[i] == cmd) at.push_back(i);
         return at;
-    }
-    static bool Click(wxButton* button) {
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        return button->GetEventHandler()->ProcessEvent(click);
     }
     // The end of a poll that finds the log nearly full, automatic save ticked.
     static wxString AlertAfterFullLog() {
@@ -211,27 +189,15 @@ protected:
         return frame->WxStatusBarMain->GetStatusText(2);
     }
 
-    static wxString *root, *home, *port, *startPrefix;
+    static std::unique_ptr<World> world;
+    static Frm* frame; // the world's
+    static wxString root, startPrefix;
     static size_t resetsBefore;
-    static FakeController* fake;
-    static FakeStatusDevice* status;
-    static FakeLogDevice* log;
-    static RecordingDesktop* desktop;
-    static AnsweringDialogs dialogs;
-    static FixedClock clock;
-    static RecordingReporter* reporter;
-    static Frm* frame;
 };
-wxString *LogPageTest::root, *LogPageTest::home, *LogPageTest::port, *LogPageTest::startPrefix;
-size_t LogPageTest::resetsBefore;
-FakeController* LogPageTest::fake;
-FakeStatusDevice* LogPageTest::status;
-FakeLogDevice* LogPageTest::log;
-RecordingDesktop* LogPageTest::desktop;
-AnsweringDialogs LogPageTest::dialogs;
-FixedClock LogPageTest::clock;
-RecordingReporter* LogPageTest::reporter;
+std::unique_ptr<LogPageTest::World> LogPageTest::world;
 Frm* LogPageTest::frame;
+wxString LogPageTest::root, LogPageTest::startPrefix;
+size_t LogPageTest::resetsBefore;
 } // namespace
 
 TEST_F(LogPageTest, ReadAppendsTheReportWithItsRecords) {
@@ -245,7 +211,7 @@ TEST_F(LogPageTest, ReadAppendsTheReportWithItsRecords) {
     EXPECT_NE(wxString::npos, first.find(wxT("\n\nKorvane System-Konfiguration :")));
     EXPECT_TRUE(frame->pInterface->bLogReadOk);
     EXPECT_EQ(203, frame->pInterface->lLogAnz);
-    EXPECT_EQ(203, log->Count()); // reading leaves the log as it is
+    EXPECT_EQ(203, world->log->Count()); // reading leaves the log as it is
     EXPECT_FALSE(Positions(CMD_STATUS_MESSWERTE).empty()); // a full status read came first
     EXPECT_LT(Positions(CMD_STATUS_MESSWERTE).back(), Positions(CMD_READ_EXTE2).front());
 
@@ -253,16 +219,16 @@ TEST_F(LogPageTest, ReadAppendsTheReportWithItsRecords) {
     ASSERT_TRUE(Click(frame->WxButtonProtokollRead));
     EXPECT_EQ(first + first.Mid(6), Field());
     EXPECT_EQ(2u, Count(Field(), kTitle));
-    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_TRUE(world->reporter.messages.empty());
 }
 
 TEST_F(LogPageTest, MarkerFileGivesTheRawForm) {
-    wxFileName::Mkdir(*home + wxT("Eigene Dateien"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxFileName::Mkdir(world->home + wxT("Eigene Dateien"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     WriteBytes(Marker(), "");
     ASSERT_TRUE(Click(frame->WxButtonProtokollRead));
     Remove(Marker());
     const wxString text = Field();
-    const wxString head = wxT(" <") + *port + wxT("> ");
+    const wxString head = wxT(" <") + world->port + wxT("> ");
     ASSERT_TRUE(text.StartsWith(head)) << text.Left(80);
     const size_t raw = text.find(wxT("\nInhalt des ExtE2"));
     ASSERT_NE(wxString::npos, raw);
@@ -276,16 +242,16 @@ TEST_F(LogPageTest, MarkerFileGivesTheRawForm) {
     frame->WxMemoProtokollText->ChangeValue(wxEmptyString);
     ASSERT_TRUE(Click(frame->WxButtonProtokollRead));
     EXPECT_TRUE(Field().StartsWith(kTitle));
-    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_TRUE(world->reporter.messages.empty());
 }
 
 TEST_F(LogPageTest, NoPortNoRead) {
-    desktop->ports.clear();
+    world->desktop.ports.clear();
     SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, wxEmptyString);
     ASSERT_TRUE(Click(frame->WxButtonProtokollRead));
     ASSERT_TRUE(Click(frame->WxButtonProtokollReset));
     EXPECT_EQ(wxString(), Field());
-    EXPECT_TRUE(fake->Received().empty());
+    EXPECT_TRUE(world->fake.Received().empty());
     EXPECT_TRUE(NewResets().empty());
 }
 
@@ -293,14 +259,14 @@ TEST_F(LogPageTest, SaveAndLoadGiveBackTheSameText) {
     ASSERT_TRUE(Click(frame->WxButtonProtokollRead));
     frame->WxMemoProtokollText->AppendText(L"\nNotiz:\tGröße ändern, Maß 25°C, 1µS, 3€ „gut“ \u0081 ÿ\n");
     const wxString text = Field();
-    const wxString file = *root + wxT("saved/Korvane+_2015-03-05.log");
-    wxFileName::Mkdir(*root + wxT("saved"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    dialogs.answerPath = file;
+    const wxString file = root + wxT("saved/Korvane+_2015-03-05.log");
+    wxFileName::Mkdir(root + wxT("saved"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    world->dialogs.answerPath = file;
     ASSERT_TRUE(Click(frame->WxButtonProtokollSave));
-    ASSERT_EQ(1u, dialogs.seen.size());
-    EXPECT_EQ(wxT("Protokoll sichern"), dialogs.seen[0].message);
-    EXPECT_EQ(wxT("Korvane+*.log"), dialogs.seen[0].wildcard);
-    EXPECT_EQ(wxT("Korvane+_2015-03-05.log"), dialogs.seen[0].proposed);
+    ASSERT_EQ(1u, world->dialogs.seen.size());
+    EXPECT_EQ(wxT("Protokoll sichern"), world->dialogs.seen[0].message);
+    EXPECT_EQ(wxT("Korvane+*.log"), world->dialogs.seen[0].wildcard);
+    EXPECT_EQ(wxT("Korvane+_2015-03-05.log"), world->dialogs.seen[0].proposed);
 
     // The file is the field's text, one byte per character.
     const std::string bytes = FileBytes(file);
@@ -312,24 +278,24 @@ TEST_F(LogPageTest, SaveAndLoadGiveBackTheSameText) {
     // Loading replaces the field, unsaved text and all.
     frame->WxMemoProtokollText->ChangeValue(wxT("nicht gesichert"));
     ASSERT_TRUE(Click(frame->WxButtonProtokollLoad));
-    ASSERT_EQ(2u, dialogs.seen.size());
-    EXPECT_EQ(wxT("Protokoll laden"), dialogs.seen[1].message);
-    EXPECT_EQ(wxT("Korvane+*.log"), dialogs.seen[1].wildcard);
-    EXPECT_EQ(wxT("Korvane+.log"), dialogs.seen[1].proposed);
+    ASSERT_EQ(2u, world->dialogs.seen.size());
+    EXPECT_EQ(wxT("Protokoll laden"), world->dialogs.seen[1].message);
+    EXPECT_EQ(wxT("Korvane+*.log"), world->dialogs.seen[1].wildcard);
+    EXPECT_EQ(wxT("Korvane+.log"), world->dialogs.seen[1].proposed);
     EXPECT_EQ(text, Field());
 
     // Saved again over the old file: byte for byte what was loaded.
     ASSERT_TRUE(Click(frame->WxButtonProtokollSave));
     EXPECT_EQ(bytes, FileBytes(file));
-    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_TRUE(world->reporter.messages.empty());
 }
 
 TEST_F(LogPageTest, EveryByteOfAFileLoadsAndSavesBack) {
     std::string all;
     for (int i = 1; i < 256; ++i) all += static_cast<char>(i == '\r' ? '\n' : i); // the field keeps no CR
-    const wxString file = *root + wxT("all.log");
+    const wxString file = root + wxT("all.log");
     WriteBytes(file, all);
-    dialogs.answerPath = file;
+    world->dialogs.answerPath = file;
     ASSERT_TRUE(Click(frame->WxButtonProtokollLoad));
     EXPECT_EQ(cp1252::Decode(all), Field());
     ASSERT_TRUE(Click(frame->WxButtonProtokollSave));
@@ -338,19 +304,19 @@ TEST_F(LogPageTest, EveryByteOfAFileLoadsAndSavesBack) {
 
 TEST_F(LogPageTest, NulBytesOfAFileAreLeftOut) {
     frame->WxMemoProtokollText->ChangeValue(wxT("vorher"));
-    const wxString file = *root + wxT("nul.log");
+    const wxString file = root + wxT("nul.log");
     WriteBytes(file, std::string("\0Zeile 1\0\0\n25,0\xB0" "C\0", 18));
-    dialogs.answerPath = file;
+    world->dialogs.answerPath = file;
     ASSERT_TRUE(Click(frame->WxButtonProtokollLoad));
     EXPECT_EQ(wxString(L"Zeile 1\n25,0°C"), Field());
-    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_TRUE(world->reporter.messages.empty());
 }
 
 TEST_F(LogPageTest, CancelAndVanishedFilesDoNothing) {
     frame->WxMemoProtokollText->ChangeValue(wxT("bleibt"));
-    const wxString file = *root + wxT("cancel.log");
-    dialogs.answerPath = file;
-    dialogs.answer = wxID_CANCEL;
+    const wxString file = root + wxT("cancel.log");
+    world->dialogs.answerPath = file;
+    world->dialogs.answer = wxID_CANCEL;
     ASSERT_TRUE(Click(frame->WxButtonProtokollSave));
     EXPECT_FALSE(wxFileExists(file));
     WriteBytes(file, "anderer Text");
@@ -358,39 +324,39 @@ TEST_F(LogPageTest, CancelAndVanishedFilesDoNothing) {
     EXPECT_EQ(wxT("bleibt"), Field());
 
     // OK, but the file is gone by now.
-    dialogs.answer = wxID_OK;
-    dialogs.answerPath = *root + wxT("weg.log");
+    world->dialogs.answer = wxID_OK;
+    world->dialogs.answerPath = root + wxT("weg.log");
     ASSERT_TRUE(Click(frame->WxButtonProtokollLoad));
     EXPECT_EQ(wxT("bleibt"), Field());
-    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_TRUE(world->reporter.messages.empty());
 }
 
 TEST_F(LogPageTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
-    const wxString folder = *root + wxT("full/");
+    const wxString folder = root + wxT("full/");
     wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     const wxString file = folder + wxT("Korvane+_alt.log");
     WriteBytes(file, "alter Inhalt");
     frame->WxMemoProtokollText->ChangeValue(wxString(wxT('x'), 5000));
-    dialogs.answerPath = file;
+    world->dialogs.answerPath = file;
     {
         FileSizeLimit limit(1000);
         ASSERT_TRUE(Click(frame->WxButtonProtokollSave));
     }
-    ASSERT_EQ(1u, reporter->messages.size());
-    EXPECT_EQ(wxT("Die Datei ") + file + wxT(" konnte nicht geschrieben werden.."), reporter->messages[0].text);
-    EXPECT_EQ(wxT("Save-Protokoll"), reporter->messages[0].caption);
-    EXPECT_EQ(wxOK | wxICON_EXCLAMATION | wxSTAY_ON_TOP, reporter->messages[0].style);
+    ASSERT_EQ(1u, world->reporter.messages.size());
+    EXPECT_EQ(wxT("Die Datei ") + file + wxT(" konnte nicht geschrieben werden.."), world->reporter.messages[0].text);
+    EXPECT_EQ(wxT("Save-Protokoll"), world->reporter.messages[0].caption);
+    EXPECT_EQ(wxOK | wxICON_EXCLAMATION | wxSTAY_ON_TOP, world->reporter.messages[0].style);
     EXPECT_EQ("alter Inhalt", FileBytes(file));
     wxArrayString left;
     EXPECT_EQ(1u, wxDir::GetAllFiles(folder, &left)); // no temporary file stays behind
 
     // A folder that cannot be made: a file stands in its place.
-    reporter->messages.clear();
-    WriteBytes(*root + wxT("blocker"), "");
-    dialogs.answerPath = *root + wxT("blocker/x.log");
+    world->reporter.messages.clear();
+    WriteBytes(root + wxT("blocker"), "");
+    world->dialogs.answerPath = root + wxT("blocker/x.log");
     ASSERT_TRUE(Click(frame->WxButtonProtokollSave));
-    ASSERT_EQ(1u, reporter->messages.size());
-    EXPECT_EQ(wxT("Save-Protokoll"), reporter->messages[0].caption);
+    ASSERT_EQ(1u, world->reporter.messages.size());
+    EXPECT_EQ(wxT("Save-Protokoll"), world->reporter.messages[0].caption);
 }
 
 TEST_F(LogPageTest, AutomaticSaveWritesTheFileThenResetsTheLog) {
@@ -405,15 +371,15 @@ TEST_F(LogPageTest, AutomaticSaveWritesTheFileThenResetsTheLog) {
     EXPECT_EQ(cp1252::Encode(text), FileBytes(AutoSaveFile()));
     // Read, then the reset of the whole log, then a poll.
     EXPECT_EQ(std::vector<long>{0}, NewResets());
-    EXPECT_EQ(0, log->Count());
+    EXPECT_EQ(0, world->log->Count());
     ASSERT_EQ(1u, Positions(CMD_READ_EXTE2).size());
     ASSERT_EQ(1u, Positions(CMD_RESET_EXTE2).size());
     EXPECT_LT(Positions(CMD_READ_EXTE2)[0], Positions(CMD_RESET_EXTE2)[0]);
     EXPECT_LT(Positions(CMD_RESET_EXTE2)[0], Positions(CMD_STATUS_MESSWERTE).back());
-    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_TRUE(world->reporter.messages.empty());
 
     // A second save of the day replaces the file.
-    log->Add(FakeLogDevice::Record(kDimmer));
+    world->log->Add(FakeLogDevice::Record(kDimmer));
     EXPECT_TRUE(AlertAfterFullLog().StartsWith(L" Protokoll-AutoSave ausgeführt.."));
     EXPECT_EQ(cp1252::Encode(Field()), FileBytes(AutoSaveFile()));
     EXPECT_EQ(wxString::npos, Field().find(kMessLine));
@@ -428,17 +394,17 @@ TEST_F(LogPageTest, AutomaticSaveKeepsTheLogWhenReadOrWriteFails) {
         bool fullDisk;    // writes fail past 100 bytes
         bool linkMessage; // the link reports the failed exchange itself
     } cases[] = {
-        {"no answer to the log read", [] { fake->Misbehave(CMD_READ_EXTE2, Fault::Silent, 0, -1); }, false, true},
-        {"a reply short of its records", [] { fake->Misbehave(CMD_READ_EXTE2, Fault::ShortReply, 9, -1); }, false,
+        {"no answer to the log read", [] { world->fake.Misbehave(CMD_READ_EXTE2, Fault::Silent, 0, -1); }, false, true},
+        {"a reply short of its records", [] { world->fake.Misbehave(CMD_READ_EXTE2, Fault::ShortReply, 9, -1); }, false,
          false},
-        {"a reply without its end byte", [] { fake->Misbehave(CMD_READ_EXTE2, Fault::WrongEnd, 0x00, -1); }, false,
+        {"a reply without its end byte", [] { world->fake.Misbehave(CMD_READ_EXTE2, Fault::WrongEnd, 0x00, -1); }, false,
          false},
-        {"a reply longer than its records", [] { fake->Misbehave(CMD_READ_EXTE2, Fault::LongReply, 1, -1); }, false,
+        {"a reply longer than its records", [] { world->fake.Misbehave(CMD_READ_EXTE2, Fault::LongReply, 1, -1); }, false,
          false},
         {"a folder that cannot be made",
          [] {
-             WriteBytes(*root + wxT("nofolder"), "");
-             frame->sDataFilePrefix = *root + wxT("nofolder/Korvane");
+             WriteBytes(root + wxT("nofolder"), "");
+             frame->sDataFilePrefix = root + wxT("nofolder/Korvane");
          },
          false, false},
         {"a file that cannot be written", [] {}, true, false},
@@ -446,7 +412,7 @@ TEST_F(LogPageTest, AutomaticSaveKeepsTheLogWhenReadOrWriteFails) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        wxFileName::Mkdir(*home + wxT("Eigene Dateien"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        wxFileName::Mkdir(world->home + wxT("Eigene Dateien"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         WriteBytes(AutoSaveFile(), earlier);
         c.setup();
         wxString field2;
@@ -458,29 +424,29 @@ TEST_F(LogPageTest, AutomaticSaveKeepsTheLogWhenReadOrWriteFails) {
         }
         EXPECT_TRUE(field2.StartsWith(wxT(" Protokoll-AutoSave fehlgeschlagen.."))) << field2.utf8_str();
         EXPECT_TRUE(NewResets().empty());
-        EXPECT_EQ(203, log->Count());
+        EXPECT_EQ(203, world->log->Count());
         EXPECT_EQ(earlier, FileBytes(AutoSaveFile()));
         if (!c.linkMessage) {
-            EXPECT_TRUE(reporter->messages.empty());
+            EXPECT_TRUE(world->reporter.messages.empty());
         }
-        for (const RecordedMessage& m : reporter->messages) EXPECT_NE(wxT("Save-Protokoll"), m.caption);
+        for (const RecordedMessage& m : world->reporter.messages) EXPECT_NE(wxT("Save-Protokoll"), m.caption);
     }
 
     // A failed reset: the file is written, the save still failed.
     SetUp();
-    fake->Misbehave(CMD_RESET_EXTE2, Fault::Silent, 0, -1);
+    world->fake.Misbehave(CMD_RESET_EXTE2, Fault::Silent, 0, -1);
     EXPECT_FALSE(frame->SaveProtokoll(true));
     EXPECT_TRUE(wxFileExists(AutoSaveFile()));
-    EXPECT_EQ(203, log->Count());
+    EXPECT_EQ(203, world->log->Count());
 
     // No port: nothing at all.
     SetUp();
-    desktop->ports.clear();
+    world->desktop.ports.clear();
     SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, wxEmptyString);
     frame->WxMemoProtokollText->ChangeValue(wxT("bleibt"));
     EXPECT_FALSE(frame->SaveProtokoll(true));
     EXPECT_EQ(wxT("bleibt"), Field());
-    EXPECT_TRUE(fake->Received().empty());
+    EXPECT_TRUE(world->fake.Received().empty());
     EXPECT_FALSE(wxFileExists(AutoSaveFile()));
 }
 
@@ -491,10 +457,10 @@ TEST_F(LogPageTest, AFailedAutomaticSaveIsTriedOncePerLogCount) {
     } cases[] = {
         {"a file that cannot be written",
          [] {
-             WriteBytes(*root + wxT("nofolder"), "");
-             frame->sDataFilePrefix = *root + wxT("nofolder/Korvane");
+             WriteBytes(root + wxT("nofolder"), "");
+             frame->sDataFilePrefix = root + wxT("nofolder/Korvane");
          }},
-        {"a reply longer than its records", [] { fake->Misbehave(CMD_READ_EXTE2, Fault::LongReply, 1, -1); }},
+        {"a reply longer than its records", [] { world->fake.Misbehave(CMD_READ_EXTE2, Fault::LongReply, 1, -1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -511,15 +477,15 @@ TEST_F(LogPageTest, AFailedAutomaticSaveIsTriedOncePerLogCount) {
         frame->WxTimerMain->Stop();
         EXPECT_EQ(1u, Positions(CMD_READ_EXTE2).size());
         EXPECT_TRUE(NewResets().empty());
-        EXPECT_EQ(203, log->Count());
+        EXPECT_EQ(203, world->log->Count());
 
         // A new record on the controller: one more try, and again only one.
-        status->Update([](FakeStatus& s) { s.logAnz = 8191; });
+        world->status->Update([](FakeStatus& s) { s.logAnz = 8191; });
         for (int i = 0; i < 3; ++i) frame->UpdateStatusRead(true);
         frame->WxTimerMain->Stop();
         EXPECT_EQ(2u, Positions(CMD_READ_EXTE2).size());
         EXPECT_TRUE(NewResets().empty());
-        EXPECT_TRUE(reporter->messages.empty());
+        EXPECT_TRUE(world->reporter.messages.empty());
     }
 }
 
@@ -536,19 +502,19 @@ TEST_F(LogPageTest, EachResetItemSendsItsSelector) {
         ASSERT_FALSE(Positions(CMD_RESET_EXTE2).empty());
         ASSERT_FALSE(Positions(CMD_STATUS_MESSWERTE).empty());
         EXPECT_LT(Positions(CMD_RESET_EXTE2)[0], Positions(CMD_STATUS_MESSWERTE).back());
-        EXPECT_TRUE(reporter->messages.empty());
+        EXPECT_TRUE(world->reporter.messages.empty());
     }
     EXPECT_EQ(wxT("Messungen"), box->GetString(1));
 
     // A failed reset is reported by the link, and no poll follows.
     SetUp();
     Choose(box, 3);
-    fake->Misbehave(CMD_RESET_EXTE2, Fault::Silent, 0, -1);
+    world->fake.Misbehave(CMD_RESET_EXTE2, Fault::Silent, 0, -1);
     ASSERT_TRUE(Click(frame->WxButtonProtokollReset));
-    ASSERT_EQ(1u, reporter->messages.size());
-    EXPECT_EQ(wxT("ResetExtE2"), reporter->messages[0].caption);
+    ASSERT_EQ(1u, world->reporter.messages.size());
+    EXPECT_EQ(wxT("ResetExtE2"), world->reporter.messages[0].caption);
     EXPECT_TRUE(Positions(CMD_STATUS_MESSWERTE).empty());
-    EXPECT_EQ(203, log->Count());
+    EXPECT_EQ(203, world->log->Count());
 }
 
 TEST_F(LogPageTest, EditToggleAndClear) {
@@ -562,5 +528,5 @@ TEST_F(LogPageTest, EditToggleAndClear) {
     field->ChangeValue(wxT("Protokoll"));
     ASSERT_TRUE(Click(frame->WxButtonProtokollClear));
     EXPECT_EQ(wxString(), Field());
-    EXPECT_TRUE(fake->Received().empty()); // the controller is not touched
+    EXPECT_TRUE(world->fake.Received().empty()); // the controller is not touched
 }

@@ -10,22 +10,15 @@
 #include "ComboText.h"
 #include "Korvane-ControlFrm.h"
 #include "LayoutCheck.h"
+#include "SharedFrameTest.h"
 #include "RecordingReporter.h"
 #include "UserActions.h"
 
 namespace {
 using Frm = Korvane_ControlFrm;
 
-class MinMaxTest : public ::testing::Test {
+class MinMaxTest : public SharedFrameTest<FrameKind::kStarted> {
 protected:
-    static void SetUpTestSuite() {
-        frame = NewStartedFrame();
-        frame->WxTimerMain->Stop();
-    }
-    static void TearDownTestSuite() {
-        CloseFrame(frame);
-        frame = nullptr;
-    }
     void TearDown() override {
         frame->WxCheckBoxSetupPICApplicationsControlDimValsAsProzent->SetValue(false);
         frame->UpdateDimValsAsProzent();
@@ -37,15 +30,9 @@ protected:
             Choose(box, position);
             return;
         }
-        box->ChangeValue(text);
-        wxCommandEvent typed(wxEVT_TEXT, box->GetId());
-        typed.SetEventObject(box);
-        typed.SetString(text);
-        box->GetEventHandler()->ProcessEvent(typed);
+        Type(box, text);
     }
-    static Frm* frame;
 };
-Frm* MinMaxTest::frame = nullptr;
 
 enum Picked { kMin, kMax };
 struct PairCase {

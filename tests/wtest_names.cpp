@@ -26,6 +26,8 @@
 #include "PollWorld.h"
 #include "RecordingDesktop.h"
 #include "RecordingReporter.h"
+#include "TestWorld.h"
+#include "UserActions.h"
 
 namespace {
 using Frm = Korvane_ControlFrm;
@@ -38,8 +40,6 @@ const int kHwWithout = 0x2E;
 // up.
 class AnsweringDialogs : public ModalDialogs {
 public:
-    AnsweringDialogs() { SetModalDialogs(this); }
-    ~AnsweringDialogs() override { SetModalDialogs(nullptr); }
     int ShowTextEntry(wxTextEntryDialog& dialog, wxString* value) override {
         ++shown;
         message.clear();
@@ -84,54 +84,38 @@ std::string StartText() {
 
 class NamesTest : public ::testing::Test {
 protected:
+    using World = TestWorld<RecordingDesktop, AnsweringDialogs>;
     static void SetUpTestSuite() {
-        home = new wxString(UseEmptyHome());
-        fake = new FakeController;
-        status = new FakeStatusDevice(*fake);
-        eeprom = new FakeEepromDevice(*fake);
-        area = new FakeUserAreaDevice(*fake);
-        port = new wxString(wxString::FromUTF8(fake->Path().c_str()));
-        desktop = new RecordingDesktop;
-        reporter = new RecordingReporter;
-        dialogs = new AnsweringDialogs;
-        frame = NewStartedFrame();
+        world = std::make_unique<World>(kStatusDevice | kEepromDevice | kUserAreaDevice);
+        frame = world->frame = NewStartedFrame();
         frame->WxTimerMain->Stop();
-        states = new WindowStates(frame);
+        states = std::make_unique<WindowStates>(frame);
     }
     static void TearDownTestSuite() {
-        delete states;
-        CloseFrame(frame);
-        delete dialogs;
-        delete reporter;
-        delete desktop;
-        delete area;
-        delete eeprom;
-        delete status;
-        delete fake;
-        delete port;
-        RemoveTempFolder(*home);
-        delete home;
+        states.reset();
+        world.reset();
+        frame = nullptr;
     }
 
     void SetUp() override {
         states->Restore();
         frame->WxTimerMain->Stop();
-        desktop->OnePort(*port);
-        desktop->Reset();
+        world->desktop.OnePort(world->port);
+        world->desktop.Reset();
         SetComboText(frame->WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert, wxT("000"));
-        SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, *port);
+        SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, world->port);
         frame->pInterface->lComTimeOut = 20;
         frame->pInterface->ucHwConfig = 0;
         frame->bFirstRead = false;
-        status->Update([](FakeStatus& s) { s.hwConfig = kHwWithUserArea; });
-        area->SetArea(Bytes());
-        fake->ClearFaults();
-        fake->ClearReceived();
-        reporter->messages.clear();
-        dialogs->result = wxID_OK;
-        dialogs->answer.clear();
-        dialogs->answers.clear();
-        dialogs->offered.clear();
+        world->status->Update([](FakeStatus& s) { s.hwConfig = kHwWithUserArea; });
+        world->userArea->SetArea(Bytes());
+        world->fake.ClearFaults();
+        world->fake.ClearReceived();
+        world->reporter.messages.clear();
+        world->dialogs.result = wxID_OK;
+        world->dialogs.answer.clear();
+        world->dialogs.answers.clear();
+        world->dialogs.offered.clear();
         if (wxFileExists(frame->sProgIniFile)) wxRemoveFile(frame->sProgIniFile);
     }
     void TearDown() override {
@@ -145,60 +129,39 @@ protected:
         frame->WxTimerMainTimer(event);
         frame->WxTimerMain->Stop();
     }
-    static void Press(wxButton* button) {
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(click);
-    }
     static void RenameSocket(int i, const wxString& name) {
-        dialogs->answer = name;
-        Press(frame->SwitchList[i].pButton);
+        world->dialogs.answer = name;
+        Click(frame->SwitchList[i].pButton);
     }
     static void RenameLight(int i, const wxString& name) {
-        dialogs->answer = name;
-        Press(frame->StatusDimmerList[i].pButton);
+        world->dialogs.answer = name;
+        Click(frame->StatusDimmerList[i].pButton);
     }
     // "Save-IniFile" from the status page.
     static void SaveIniFile() {
         wxComboBox* box = frame->WxComboBoxStatusSignaleCommandChoice;
         SetComboText(box, box->GetString(1));
-        Press(frame->WxButtonStatusSignaleCommandExec);
+        Click(frame->WxButtonStatusSignaleCommandExec);
     }
     static wxString SocketButton(int i) { return frame->SwitchList[i].pLabel->GetLabelText(); }
     static wxString SocketBox(int i) { return frame->SwitchList[i].pGroupBox->GetLabelText(); }
     static wxString LightButton(int i) { return frame->StatusDimmerList[i].pButton->GetLabelText(); }
     static wxString LightBox(int i) { return frame->StatusDimmerList[i].pGroupBox->GetLabelText(); }
 
-    static Frm* frame;
-    static WindowStates* states;
-    static wxString* home;
-    static FakeController* fake;
-    static FakeStatusDevice* status;
-    static FakeEepromDevice* eeprom;
-    static FakeUserAreaDevice* area;
-    static RecordingDesktop* desktop;
-    static RecordingReporter* reporter;
-    static AnsweringDialogs* dialogs;
-    static wxString* port;
+    static std::unique_ptr<World> world;
+    static Frm* frame; // the world's
+    static std::unique_ptr<WindowStates> states;
 };
+std::unique_ptr<NamesTest::World> NamesTest::world;
 Frm* NamesTest::frame = nullptr;
-WindowStates* NamesTest::states = nullptr;
-wxString* NamesTest::home = nullptr;
-FakeController* NamesTest::fake = nullptr;
-FakeStatusDevice* NamesTest::status = nullptr;
-FakeEepromDevice* NamesTest::eeprom = nullptr;
-FakeUserAreaDevice* NamesTest::area = nullptr;
-RecordingDesktop* NamesTest::desktop = nullptr;
-RecordingReporter* NamesTest::reporter = nullptr;
-AnsweringDialogs* NamesTest::dialogs = nullptr;
-wxString* NamesTest::port = nullptr;
+std::unique_ptr<WindowStates> NamesTest::states;
 
 TEST_F(NamesTest, FirstReadTickShowsTheNamesOfTheUserArea) {
-    area->SetStored("S0Filter|S1Heizer|S2|S3Steckdose4|S4Pumpe|S5|S6|S7|S8|S9|S10|S11Ende|"
+    world->userArea->SetStored("S0Filter|S1Heizer|S2|S3Steckdose4|S4Pumpe|S5|S6|S7|S8|S9|S10|S11Ende|"
                     "L0Links|L1|L2Mitte|L3|L4|L5Rechts|");
     FirstReadTick();
-    EXPECT_GT(fake->CommandCount(0xE0), 0);
-    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_GT(world->fake.CommandCount(0xE0), 0);
+    EXPECT_TRUE(world->reporter.messages.empty());
     const struct {
         int socket;
         const wxChar* caption;
@@ -215,19 +178,19 @@ TEST_F(NamesTest, FirstReadTickShowsTheNamesOfTheUserArea) {
 }
 
 TEST_F(NamesTest, ControllerWithoutUserAreaKeepsTheNamesInTheSettingsFileOnly) {
-    status->Update([](FakeStatus& s) { s.hwConfig = kHwWithout; });
-    area->SetStored("S0Fremd|");
+    world->status->Update([](FakeStatus& s) { s.hwConfig = kHwWithout; });
+    world->userArea->SetStored("S0Fremd|");
     FirstReadTick();
     EXPECT_EQ(SocketButton(0), wxT("Steckdose1"));
 
     RenameSocket(0, wxT("Filter"));
     RenameLight(2, wxT("Mitte"));
-    fake->ClearReceived();
+    world->fake.ClearReceived();
     SaveIniFile();
-    EXPECT_EQ(fake->CommandCount(0xDF), 0);
-    EXPECT_EQ(fake->CommandCount(0xE0), 0);
-    EXPECT_EQ(StoredText(*area), "S0Fremd|");
-    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_EQ(world->fake.CommandCount(0xDF), 0);
+    EXPECT_EQ(world->fake.CommandCount(0xE0), 0);
+    EXPECT_EQ(StoredText(*world->userArea), "S0Fremd|");
+    EXPECT_TRUE(world->reporter.messages.empty());
     ASSERT_TRUE(wxFileExists(frame->sProgIniFile));
 
     // The next start has only the settings file to go by.
@@ -246,9 +209,9 @@ TEST_F(NamesTest, UmlautsAndAmpersandsSurviveTheUserAreaAndARestart) {
     RenameSocket(5, socket);
     RenameLight(3, light);
     SaveIniFile();
-    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_TRUE(world->reporter.messages.empty());
     // cp1252 on the wire: one byte per umlaut; the separator is gone.
-    const std::string stored = StoredText(*area);
+    const std::string stored = StoredText(*world->userArea);
     EXPECT_NE(stored.find("S5W\xE4rme & \xD6l|S6"), std::string::npos) << stored;
     EXPECT_NE(stored.find("L3S\xFC" "d&&Nord \xDF|L4"), std::string::npos) << stored;
 
@@ -266,28 +229,28 @@ TEST_F(NamesTest, UmlautsAndAmpersandsSurviveTheUserAreaAndARestart) {
     EXPECT_EQ(frame->SwitchList[5].pLabel->GetLabel(), wxString::FromUTF8("Wärme && Öl"));
     // Saved again, nothing doubles.
     SaveIniFile();
-    EXPECT_EQ(StoredText(*area), stored);
+    EXPECT_EQ(StoredText(*world->userArea), stored);
 }
 
 TEST_F(NamesTest, RenameDialogs) {
     RenameSocket(6, wxT("Pumpe"));
-    EXPECT_EQ(dialogs->message, wxT("Schaltleiste2, Steckdose3"));
-    EXPECT_EQ(dialogs->title, wxT("Steckdosen-Name"));
-    EXPECT_EQ(dialogs->proposed, wxT("Steckdose3"));
+    EXPECT_EQ(world->dialogs.message, wxT("Schaltleiste2, Steckdose3"));
+    EXPECT_EQ(world->dialogs.title, wxT("Steckdosen-Name"));
+    EXPECT_EQ(world->dialogs.proposed, wxT("Steckdose3"));
     EXPECT_EQ(SocketButton(6), wxT("Pumpe"));
     EXPECT_EQ(SocketBox(6), wxT("Pumpe"));
     // The socket's dialog proposes its caption, the light's always its own name.
     RenameSocket(6, wxT("Filter"));
-    EXPECT_EQ(dialogs->proposed, wxT("Pumpe"));
+    EXPECT_EQ(world->dialogs.proposed, wxT("Pumpe"));
     RenameLight(4, wxT("Blau"));
     RenameLight(4, wxT("Rot"));
-    EXPECT_EQ(dialogs->message, wxT("Licht5"));
-    EXPECT_EQ(dialogs->title, wxT("Licht-Name"));
-    EXPECT_EQ(dialogs->proposed, wxT("Licht5"));
+    EXPECT_EQ(world->dialogs.message, wxT("Licht5"));
+    EXPECT_EQ(world->dialogs.title, wxT("Licht-Name"));
+    EXPECT_EQ(world->dialogs.proposed, wxT("Licht5"));
     EXPECT_EQ(LightButton(4), wxT("Rot"));
     EXPECT_EQ(LightBox(4), wxT("Rot"));
 
-    dialogs->result = wxID_CANCEL;
+    world->dialogs.result = wxID_CANCEL;
     RenameSocket(6, wxT("Nein"));
     RenameLight(4, wxT("Nein"));
     EXPECT_EQ(SocketButton(6), wxT("Filter"));
@@ -295,12 +258,12 @@ TEST_F(NamesTest, RenameDialogs) {
     EXPECT_EQ(LightBox(4), wxT("Rot"));
 
     // An empty name empties the caption; the user-area text keeps the field.
-    dialogs->result = wxID_OK;
+    world->dialogs.result = wxID_OK;
     RenameSocket(3, wxEmptyString);
     EXPECT_EQ(SocketButton(3), wxT(""));
     EXPECT_NE(frame->UserDataText().Find(wxT("|S3|S4")), wxNOT_FOUND);
     // A rename talks to no one.
-    EXPECT_TRUE(fake->Received().empty());
+    EXPECT_TRUE(world->fake.Received().empty());
 }
 
 // Control characters never reach a caption, from the dialog or from the
@@ -321,7 +284,7 @@ TEST_F(NamesTest, ControlCharactersAreLeftOutOfNames) {
     std::string stored = "S0Fil";
     for (int c = 1; c < 32; ++c) stored += static_cast<char>(c);
     stored += "\x7f\x81ter|S1\x1b\x7f|";
-    area->SetStored(stored);
+    world->userArea->SetStored(stored);
     FirstReadTick();
     EXPECT_EQ(SocketButton(0), wxT("Filter"));
     EXPECT_EQ(SocketBox(0), wxT("Filter"));
@@ -330,7 +293,7 @@ TEST_F(NamesTest, ControlCharactersAreLeftOutOfNames) {
     SaveIniFile();
     states->Restore();
     ASSERT_TRUE(frame->LoadXMLConfig(frame->sProgIniFile));
-    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_TRUE(world->reporter.messages.empty());
     EXPECT_EQ(SocketButton(0), wxT("Filter"));
     EXPECT_EQ(SocketButton(2), wxT("Pumpe"));
     EXPECT_EQ(LightBox(1), wxT("Blau"));
@@ -341,40 +304,40 @@ TEST_F(NamesTest, ControlCharactersAreLeftOutOfNames) {
 TEST_F(NamesTest, NamesTheControllerCannotHoldAreOfferedAgain) {
     FirstReadTick();
     const wxString omega = wxString::FromUTF8("\xce\xa9-Pumpe");
-    dialogs->answers = {{wxID_OK, omega}, {wxID_OK, wxT("O-Pumpe")}};
-    Press(frame->SwitchList[6].pButton);
-    EXPECT_EQ(dialogs->offered, (std::vector<wxString>{wxT("Steckdose3"), omega}));
-    ASSERT_EQ(reporter->messages.size(), 1u);
-    EXPECT_EQ(reporter->messages[0].text,
+    world->dialogs.answers = {{wxID_OK, omega}, {wxID_OK, wxT("O-Pumpe")}};
+    Click(frame->SwitchList[6].pButton);
+    EXPECT_EQ(world->dialogs.offered, (std::vector<wxString>{wxT("Steckdose3"), omega}));
+    ASSERT_EQ(world->reporter.messages.size(), 1u);
+    EXPECT_EQ(world->reporter.messages[0].text,
               wxString::FromUTF8("Das Zeichen \"\xce\xa9\" (U+03A9) kann der Korvane nicht speichern.."));
-    EXPECT_EQ(reporter->messages[0].caption, wxT("Steckdosen-Name"));
-    EXPECT_EQ(reporter->messages[0].style, MSG_STYLE_EXCLAMATION);
+    EXPECT_EQ(world->reporter.messages[0].caption, wxT("Steckdosen-Name"));
+    EXPECT_EQ(world->reporter.messages[0].style, MSG_STYLE_EXCLAMATION);
     EXPECT_EQ(SocketButton(6), wxT("O-Pumpe"));
     EXPECT_EQ(SocketBox(6), wxT("O-Pumpe"));
 
     // Cancel on the second offer keeps the old name.
-    reporter->messages.clear();
-    dialogs->offered.clear();
+    world->reporter.messages.clear();
+    world->dialogs.offered.clear();
     const wxString arrow = wxString::FromUTF8("Links\xe2\x86\x92Rechts");
-    dialogs->answers = {{wxID_OK, arrow}, {wxID_CANCEL, arrow}};
-    Press(frame->StatusDimmerList[2].pButton);
-    EXPECT_EQ(dialogs->offered, (std::vector<wxString>{wxT("Licht3"), arrow}));
-    ASSERT_EQ(reporter->messages.size(), 1u);
-    EXPECT_EQ(reporter->messages[0].text,
+    world->dialogs.answers = {{wxID_OK, arrow}, {wxID_CANCEL, arrow}};
+    Click(frame->StatusDimmerList[2].pButton);
+    EXPECT_EQ(world->dialogs.offered, (std::vector<wxString>{wxT("Licht3"), arrow}));
+    ASSERT_EQ(world->reporter.messages.size(), 1u);
+    EXPECT_EQ(world->reporter.messages[0].text,
               wxString::FromUTF8("Das Zeichen \"\xe2\x86\x92\" (U+2192) kann der Korvane nicht speichern.."));
-    EXPECT_EQ(reporter->messages[0].caption, wxT("Licht-Name"));
+    EXPECT_EQ(world->reporter.messages[0].caption, wxT("Licht-Name"));
     EXPECT_EQ(LightButton(2), wxT("Licht3"));
     EXPECT_EQ(LightBox(2), wxT("Licht3"));
 
     // The euro sign is in the controller's code page.
-    reporter->messages.clear();
-    dialogs->offered.clear();
+    world->reporter.messages.clear();
+    world->dialogs.offered.clear();
     RenameLight(0, wxString::FromUTF8("5\xe2\x82\xac-Lampe"));
-    EXPECT_EQ(dialogs->offered.size(), 1u);
-    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_EQ(world->dialogs.offered.size(), 1u);
+    EXPECT_TRUE(world->reporter.messages.empty());
     SaveIniFile();
-    EXPECT_TRUE(reporter->messages.empty());
-    const std::string text = StoredText(*area);
+    EXPECT_TRUE(world->reporter.messages.empty());
+    const std::string text = StoredText(*world->userArea);
     EXPECT_NE(text.find("S6O-Pumpe|"), std::string::npos) << text;
     EXPECT_NE(text.find("L05\x80-Lampe|L1Licht2|L2Licht3|"), std::string::npos) << text;
 }
@@ -415,37 +378,37 @@ TEST_F(NamesTest, UserDataTextReadBack) {
 }
 
 TEST_F(NamesTest, FailedOrMissingUserAreaChangesNoCaption) {
-    area->SetStored(StartText().replace(2, 10, "Neu"));
+    world->userArea->SetStored(StartText().replace(2, 10, "Neu"));
     FirstReadTick();
     ASSERT_EQ(SocketButton(0), wxT("Neu"));
 
     // A reply that breaks off: no names shifted onto other sockets.
     states->Restore();
-    reporter->messages.clear();
-    fake->Misbehave(0xE0, FakeController::Fault::ShortReply, 3);
+    world->reporter.messages.clear();
+    world->fake.Misbehave(0xE0, FakeController::Fault::ShortReply, 3);
     frame->Load_UserData();
     EXPECT_EQ(SocketButton(0), wxT("Steckdose1"));
     EXPECT_EQ(0, frame->lDeviceDepth);
-    fake->ClearFaults();
+    world->fake.ClearFaults();
 
     // No port chosen: nothing is read or written.
     SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, wxEmptyString);
-    fake->ClearReceived();
+    world->fake.ClearReceived();
     frame->Load_UserData();
     frame->Save_UserData();
-    EXPECT_TRUE(fake->Received().empty());
+    EXPECT_TRUE(world->fake.Received().empty());
 }
 
 TEST_F(NamesTest, NamesTooLongForTheUserAreaStayInTheSettingsFile) {
     FirstReadTick();
-    area->SetStored("S0Alt|");
+    world->userArea->SetStored("S0Alt|");
     const wxString name(wxT('x'), 60);
     for (int i = 0; i < 12; ++i) RenameSocket(i, name);
     SaveIniFile();
-    ASSERT_EQ(reporter->messages.size(), 1u);
-    EXPECT_EQ(reporter->messages[0].text, wxString::FromUTF8("Die Namen sind zu lang für den Speicher des Korvane.."));
-    EXPECT_EQ(reporter->messages[0].caption, wxT("Write-UserData"));
-    EXPECT_EQ(StoredText(*area), "S0Alt|");
+    ASSERT_EQ(world->reporter.messages.size(), 1u);
+    EXPECT_EQ(world->reporter.messages[0].text, wxString::FromUTF8("Die Namen sind zu lang für den Speicher des Korvane.."));
+    EXPECT_EQ(world->reporter.messages[0].caption, wxT("Write-UserData"));
+    EXPECT_EQ(StoredText(*world->userArea), "S0Alt|");
     states->Restore();
     ASSERT_TRUE(frame->LoadXMLConfig(frame->sProgIniFile));
     EXPECT_EQ(SocketButton(11), name);

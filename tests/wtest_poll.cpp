@@ -18,6 +18,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -32,7 +33,9 @@
 #include "PollWorld.h"
 #include "RecordingDesktop.h"
 #include "RecordingReporter.h"
+#include "TestWorld.h"
 #include "Traffic.h"
+#include "UserActions.h"
 
 namespace {
 using Frm = Korvane_ControlFrm;
@@ -71,26 +74,24 @@ struct StartUpSeen {
     std::string traffic;
     int portListReads = -1;
     size_t messages = 99;
+    struct Box {
+        wxString text;
+        bool hasList, listed; // listed: the text is one of the list's entries
+    };
+    std::map<const wxComboBox*, Box> boxes;
 };
 
 class PollTest : public ::testing::Test {
 protected:
+    using World = TestWorld<>;
     static void SetUpTestSuite() {
-        home = new wxString(UseEmptyHome());
-        scripts = new ScriptFolder(NewTempFolder("prog"));
-        fake = new FakeController();
         FakeStatus state;
         state.hwConfig = 0x2E; // no user area; calibration supported
-        status = new FakeStatusDevice(*fake, state);
-        eeprom = new FakeEepromDevice(*fake);
-        clock = new FakeClockDevice(*fake);
-        desktop = new RecordingDesktop();
-        reporter = new RecordingReporter();
-        port = new wxString(wxString::FromUTF8(fake->Path().c_str()));
-        desktop->OnePort(*port);
+        world = std::make_unique<World>(kStatusDevice | kEepromDevice | kClockDevice, state);
+        world->desktop.OnePort(world->port);
         {
             HandlerEventCounter counter;
-            frame = NewPollFrame(scripts->dir);
+            frame = world->frame = NewPollFrame(world->Scripts().dir);
             seen.handlerEvents = counter.count;
         }
         seen.timerRunning = frame->WxTimerMain->IsRunning();
@@ -98,43 +99,38 @@ protected:
         seen.timerInterval = frame->WxTimerMain->GetInterval();
         seen.firstRead = frame->bFirstRead;
         seen.dimScale = frame->lDimScale;
-        seen.traffic = Hex(fake->Commands());
-        seen.portListReads = desktop->portListReads;
-        seen.messages = reporter->messages.size();
+        seen.traffic = Hex(world->fake.Commands());
+        seen.portListReads = world->desktop.portListReads;
+        seen.messages = world->reporter.messages.size();
+        for (wxWindow* w : Descendants(frame))
+            if (auto* box = dynamic_cast<wxComboBox*>(w))
+                seen.boxes[box] = {box->GetValue(), box->GetCount() > 0,
+                                   box->FindString(box->GetValue(), true) != wxNOT_FOUND};
         frame->WxTimerMain->Stop(); // ticks come from the tests alone
     }
     static void TearDownTestSuite() {
-        CloseFrame(frame);
-        delete reporter;
-        delete desktop;
-        delete clock;
-        delete eeprom;
-        delete status;
-        delete fake;
-        delete port;
-        delete scripts;
-        RemoveTempFolder(*home);
-        delete home;
+        world.reset();
+        frame = nullptr;
     }
 
     void SetUp() override {
         frame->WxTimerMain->Stop();
-        fake->ClearFaults();
-        fake->ClearReceived();
-        reporter->messages.clear();
-        reporter->onMessage = nullptr;
-        desktop->Reset();
-        desktop->duringRun = nullptr;
-        desktop->OnePort(*port);
+        world->fake.ClearFaults();
+        world->fake.ClearReceived();
+        world->reporter.messages.clear();
+        world->reporter.onMessage = nullptr;
+        world->desktop.Reset();
+        world->desktop.duringRun = nullptr;
+        world->desktop.OnePort(world->port);
         frame->pInterface->lComTimeOut = 20;
         SetComboText(frame->WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert, wxT("000"));
         frame->WxCheckBoxSetupPICApplicationsControlSetTimeWithStatusUpdate->SetValue(false);
         frame->CreateComPortList();
-        SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, *port);
+        SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, world->port);
         frame->bFirstRead = false;
         frame->WxTimerMain->Stop();
-        scripts->Install();
-        scripts->ClearCalls();
+        world->scripts->Install();
+        world->scripts->ClearCalls();
         frame->WxToggleButtonSetupPCInterfaceComPortUSBIP->SetValue(false);
     }
     void TearDown() override {
@@ -166,28 +162,12 @@ protected:
         return LampPixel(size.x / 2, size.y / 2);
     }
 
-    static Frm* frame;
-    static wxString* home;
-    static ScriptFolder* scripts;
-    static FakeController* fake;
-    static FakeStatusDevice* status;
-    static FakeEepromDevice* eeprom;
-    static FakeClockDevice* clock;
-    static RecordingDesktop* desktop;
-    static RecordingReporter* reporter;
-    static wxString* port;
+    static std::unique_ptr<World> world;
+    static Frm* frame; // the world's
     static StartUpSeen seen;
 };
+std::unique_ptr<PollTest::World> PollTest::world;
 Frm* PollTest::frame = nullptr;
-wxString* PollTest::home = nullptr;
-ScriptFolder* PollTest::scripts = nullptr;
-FakeController* PollTest::fake = nullptr;
-FakeStatusDevice* PollTest::status = nullptr;
-FakeEepromDevice* PollTest::eeprom = nullptr;
-FakeClockDevice* PollTest::clock = nullptr;
-RecordingDesktop* PollTest::desktop = nullptr;
-RecordingReporter* PollTest::reporter = nullptr;
-wxString* PollTest::port = nullptr;
 StartUpSeen PollTest::seen;
 
 const wxColour kRed(255, 0, 0), kGreen(0, 255, 0), kGrey(192, 192, 192);
@@ -216,8 +196,8 @@ TEST_F(PollTest, StartUpStatusBarPathsAndSettingsTable) {
     EXPECT_EQ(frame->pStatusBitmap->GetParent(), bar);
     EXPECT_EQ(frame->pStatusBitmap->GetName(), wxT("staticBitmap"));
 
-    EXPECT_EQ(frame->sDataFilePrefix, *home + wxT("Eigene Dateien/Korvane"));
-    EXPECT_EQ(frame->sProgIniFile, *home + wxT("Eigene Dateien/Korvane-Control.ini"));
+    EXPECT_EQ(frame->sDataFilePrefix, world->home + wxT("Eigene Dateien/Korvane"));
+    EXPECT_EQ(frame->sProgIniFile, world->home + wxT("Eigene Dateien/Korvane-Control.ini"));
 
     const struct {
         const wxChar* name;
@@ -264,15 +244,12 @@ TEST_F(PollTest, StartUpComboTexts) {
         {"burn hours", frame->WxComboBoxSetupPICEinstellungenLichtBurnHoursWert, wxT("00")},
         {"timeout", frame->WxComboBoxSetupPICKommunikationCfgCommTimerOutWert, wxT("250")},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.box->GetValue(), c.text) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(seen.boxes.at(c.box).text, c.text) << c.name;
     // Every box with a list shows one of its entries, except the port box,
-    // whose list the first tick builds (SetUp built it already).
-    for (wxWindow* w : Descendants(frame)) {
-        auto* box = dynamic_cast<wxComboBox*>(w);
-        if (!box || box == frame->WxComboBoxSetupPCInterfaceComPortWert || box->GetCount() == 0)
-            continue;
-        EXPECT_NE(box->FindString(box->GetValue(), true), wxNOT_FOUND)
-            << box->GetName().utf8_str() << " shows \"" << box->GetValue().utf8_str() << "\"";
+    // whose list the first tick builds.
+    for (const auto& b : seen.boxes) {
+        if (b.first == frame->WxComboBoxSetupPCInterfaceComPortWert || !b.second.hasList) continue;
+        EXPECT_TRUE(b.second.listed) << b.first->GetName().utf8_str() << " shows \"" << b.second.text.utf8_str() << "\"";
     }
 }
 
@@ -288,25 +265,25 @@ TEST_F(PollTest, FirstTicksReadTheConfigurationAndPollTwice) {
     // The placeholder gives way to the listed port, which marks the next tick.
     Tick();
     const std::string firstRead = Then(Then(Then(kProbe, kConfig), Poll(true)), Poll(true));
-    EXPECT_EQ(Hex(fake->Commands()), firstRead);
-    EXPECT_EQ(PortBox(), *port);
+    EXPECT_EQ(Hex(world->fake.Commands()), firstRead);
+    EXPECT_EQ(PortBox(), world->port);
     EXPECT_TRUE(frame->bFirstRead);
     EXPECT_EQ(Timer(), "9000 once");
-    EXPECT_EQ(Field(1), wxT(" ") + *port + wxT(" Bereit"));
+    EXPECT_EQ(Field(1), wxT(" ") + world->port + wxT(" Bereit"));
     EXPECT_FALSE(wxIsBusy());
-    EXPECT_FALSE(clock->ClockBytes().empty());
+    EXPECT_FALSE(world->clock->ClockBytes().empty());
 
-    fake->ClearReceived();
+    world->fake.ClearReceived();
     Tick();
-    EXPECT_EQ(Hex(fake->Commands()), firstRead);
+    EXPECT_EQ(Hex(world->fake.Commands()), firstRead);
     EXPECT_FALSE(frame->bFirstRead);
 
-    fake->ClearReceived();
+    world->fake.ClearReceived();
     frame->WxCheckBoxSetupPICApplicationsControlSetTimeWithStatusUpdate->SetValue(false);
     Tick();
-    EXPECT_EQ(Hex(fake->Commands()), Poll(false));
+    EXPECT_EQ(Hex(world->fake.Commands()), Poll(false));
     EXPECT_EQ(Timer(), "9000 once");
-    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_TRUE(world->reporter.messages.empty());
 }
 
 TEST_F(PollTest, IntervalRulesForTheTimerAndTheCommandButton) {
@@ -344,35 +321,35 @@ TEST_F(PollTest, IntervalRulesForTheTimerAndTheCommandButton) {
 }
 
 TEST_F(PollTest, NoPortMeansNoTrafficAndAFirstReadOnEveryTick) {
-    desktop->ports.clear();
+    world->desktop.ports.clear();
     frame->WxStaticTextMain->Show(true);
     Tick();
-    EXPECT_EQ(Hex(fake->Commands()), "");
+    EXPECT_EQ(Hex(world->fake.Commands()), "");
     EXPECT_EQ(PortBox(), wxT(""));
     EXPECT_EQ(Field(1), wxT(" Keine COM"));
     EXPECT_TRUE(frame->bFirstRead);
     EXPECT_FALSE(frame->WxStaticTextMain->IsShown());
     EXPECT_FALSE(wxIsBusy());
-    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_TRUE(world->reporter.messages.empty());
 
     // The adapter is plugged in: the next tick reads the configuration, and so
     // will the one after it (the chosen port changed).
-    desktop->OnePort(*port);
+    world->desktop.OnePort(world->port);
     Tick();
-    EXPECT_EQ(Hex(fake->Commands()), Then(Then(Then(kProbe, kConfig), Poll(false)), Poll(false)));
-    EXPECT_EQ(PortBox(), *port);
+    EXPECT_EQ(Hex(world->fake.Commands()), Then(Then(Then(kProbe, kConfig), Poll(false)), Poll(false)));
+    EXPECT_EQ(PortBox(), world->port);
     EXPECT_TRUE(frame->bFirstRead);
 }
 
 TEST_F(PollTest, APortThatVanishesBetweenPolls) {
     Tick();
-    EXPECT_EQ(Hex(fake->Commands()), Poll(false));
+    EXPECT_EQ(Hex(world->fake.Commands()), Poll(false));
     EXPECT_EQ(LampCentre(), kGreen);
 
-    fake->ClearReceived();
-    desktop->ports.clear();
+    world->fake.ClearReceived();
+    world->desktop.ports.clear();
     Tick();
-    EXPECT_EQ(Hex(fake->Commands()), "");
+    EXPECT_EQ(Hex(world->fake.Commands()), "");
     EXPECT_EQ(PortBox(), wxT(""));
     EXPECT_EQ(Field(1), wxT(" Keine COM"));
     EXPECT_TRUE(frame->bFirstRead);
@@ -382,25 +359,25 @@ TEST_F(PollTest, APortThatVanishesBetweenPolls) {
 
 TEST_F(PollTest, AFailedConfigurationReadIsReportedAndThePollsStillRun) {
     frame->bFirstRead = true;
-    fake->Misbehave(0xE7, FakeController::Fault::WrongEnd, 0x00);
+    world->fake.Misbehave(0xE7, FakeController::Fault::WrongEnd, 0x00);
     Tick();
-    EXPECT_EQ(Hex(fake->Commands()), Then(Then(Then(kProbe, kConfig), Poll(false)), Poll(false)));
-    ASSERT_EQ(reporter->messages.size(), 1u);
-    EXPECT_EQ(reporter->messages[0].text, wxT("Lesen der Konfiguration ist fehlgeschlagen.."));
-    EXPECT_EQ(reporter->messages[0].caption, wxT("E2-Konfiguration"));
-    EXPECT_EQ(reporter->messages[0].style, wxOK | wxICON_EXCLAMATION | wxSTAY_ON_TOP);
+    EXPECT_EQ(Hex(world->fake.Commands()), Then(Then(Then(kProbe, kConfig), Poll(false)), Poll(false)));
+    ASSERT_EQ(world->reporter.messages.size(), 1u);
+    EXPECT_EQ(world->reporter.messages[0].text, wxT("Lesen der Konfiguration ist fehlgeschlagen.."));
+    EXPECT_EQ(world->reporter.messages[0].caption, wxT("E2-Konfiguration"));
+    EXPECT_EQ(world->reporter.messages[0].style, wxOK | wxICON_EXCLAMATION | wxSTAY_ON_TOP);
 }
 
 TEST_F(PollTest, ATickDuringAFailingCommandWaitsAndNeverNests) {
     frame->bFirstRead = true;
     SetInterval(wxT("000"));
-    fake->Misbehave(0xE3, FakeController::Fault::Silent, 0, -1);
+    world->fake.Misbehave(0xE3, FakeController::Fault::Silent, 0, -1);
     std::vector<std::string> during;
-    reporter->onMessage = [&] {
-        const size_t before = fake->Commands().size();
+    world->reporter.onMessage = [&] {
+        const size_t before = world->fake.Commands().size();
         frame->WxTimerMain->Stop();
         Tick();
-        during.push_back(std::to_string(fake->Commands().size() - before) + " " + Timer() + " " +
+        during.push_back(std::to_string(world->fake.Commands().size() - before) + " " + Timer() + " " +
                          (frame->bFirstRead ? "first" : "plain"));
     };
     Tick();
@@ -408,24 +385,24 @@ TEST_F(PollTest, ATickDuringAFailingCommandWaitsAndNeverNests) {
     // nothing, re-armed for 500 ms and left the first-read mark as it was.
     ASSERT_EQ(during.size(), 4u); // two boxes for each of the two polls
     for (const std::string& d : during) EXPECT_EQ(d, "0 500 once plain");
-    EXPECT_EQ(Hex(fake->Commands()), Then(Then(Then(kProbe, kConfig), Poll(false)), Poll(false)));
+    EXPECT_EQ(Hex(world->fake.Commands()), Then(Then(Then(kProbe, kConfig), Poll(false)), Poll(false)));
     EXPECT_EQ(frame->lDeviceDepth, 0);
     EXPECT_EQ(Timer(), "off"); // the poll's own end decides
 }
 
 TEST_F(PollTest, ATickDuringTheConnectScriptPolls) {
-    desktop->runScripts = false;
-    desktop->duringRun = [] { Tick(); };
+    world->desktop.runScripts = false;
+    world->desktop.duringRun = [] { Tick(); };
     Press(frame->WxToggleButtonSetupPCInterfaceComPortUSBIP, true);
-    desktop->runScripts = true;
-    EXPECT_EQ(Hex(fake->Commands()), Poll(false));
-    ASSERT_EQ(desktop->runs.size(), 1u);
+    world->desktop.runScripts = true;
+    EXPECT_EQ(Hex(world->fake.Commands()), Poll(false));
+    ASSERT_EQ(world->desktop.runs.size(), 1u);
 }
 
 TEST_F(PollTest, CalibrationControlsNeedTheMarkerAndTheHardwareBit) {
     wxComboBox* value = frame->WxComboBoxSetupPICApplicationsControlTempKalibWert;
     wxButton* exec = frame->WxButtonSetupPICApplicationsControlTempKalibExec;
-    const wxString folder = *home + wxT("Eigene Dateien");
+    const wxString folder = world->home + wxT("Eigene Dateien");
     const wxString marker = folder + wxT("/Korvane-Control.fix");
     wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
 
@@ -433,11 +410,11 @@ TEST_F(PollTest, CalibrationControlsNeedTheMarkerAndTheHardwareBit) {
     EXPECT_FALSE(value->IsShown());
 
     { std::ofstream(marker.fn_str()) << ""; }
-    status->Update([](FakeStatus& s) { s.hwConfig = 0x2A; });
+    world->status->Update([](FakeStatus& s) { s.hwConfig = 0x2A; });
     frame->UpdateStatusRead(true); // marker, bit clear
     EXPECT_FALSE(value->IsShown());
 
-    status->Update([](FakeStatus& s) { s.hwConfig = 0x2E; });
+    world->status->Update([](FakeStatus& s) { s.hwConfig = 0x2E; });
     frame->UpdateStatusRead(true);
     EXPECT_TRUE(value->IsShown());
     EXPECT_TRUE(exec->IsShown());
@@ -478,7 +455,7 @@ TEST_F(PollTest, PortListCases) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        desktop->ports = c.ports;
+        world->desktop.ports = c.ports;
         SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, c.box);
         frame->bFirstRead = false;
         frame->WxTimerMain->Stop();
@@ -493,11 +470,11 @@ TEST_F(PollTest, PortListCases) {
         // With the interval at 0 a changed port is read 500 ms later.
         EXPECT_EQ(Timer(), c.marked ? "500 once" : "off");
     }
-    EXPECT_EQ(Hex(fake->Commands()), "");
+    EXPECT_EQ(Hex(world->fake.Commands()), "");
 }
 
 TEST_F(PollTest, AChangedPortIsReadAgainOnlyByTheTimerWhenPollingIsOff) {
-    desktop->ports = {{wxT("\\Device\\VCP0"), wxT("COM5")}};
+    world->desktop.ports = {{wxT("\\Device\\VCP0"), wxT("COM5")}};
     SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, wxT("COMxx"));
     SetInterval(wxT("010"));
     frame->CreateComPortList();
@@ -519,12 +496,12 @@ TEST_F(PollTest, AutoSetRefreshesTheStatusBarOnly) {
     wxCommandEvent click(wxEVT_BUTTON, frame->WxButtonSetupPCInterfaceComPortAutoSet->GetId());
     click.SetEventObject(frame->WxButtonSetupPCInterfaceComPortAutoSet);
     frame->WxButtonSetupPCInterfaceComPortAutoSet->GetEventHandler()->ProcessEvent(click);
-    EXPECT_EQ(PortBox(), *port);
+    EXPECT_EQ(PortBox(), world->port);
     EXPECT_FALSE(frame->bFirstRead);
-    EXPECT_EQ(Field(1), wxT(" ") + *port + wxT(" Bereit"));
-    EXPECT_EQ(Hex(fake->Commands()), "");
+    EXPECT_EQ(Field(1), wxT(" ") + world->port + wxT(" Bereit"));
+    EXPECT_EQ(Hex(world->fake.Commands()), "");
 
-    desktop->ports.clear();
+    world->desktop.ports.clear();
     frame->WxButtonSetupPCInterfaceComPortAutoSet->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(Field(1), wxT(" Keine COM"));
 }
@@ -554,14 +531,14 @@ TEST_F(PollTest, ConnectScriptGetsOnAndOffAsItsOneArgument) {
     wxToggleButton* toggle = frame->WxToggleButtonSetupPCInterfaceComPortUSBIP;
     Press(toggle, true);
     Press(toggle, false);
-    ASSERT_EQ(desktop->runs.size(), 2u);
-    EXPECT_EQ(desktop->runs[0].argv, (std::vector<wxString>{wxT("/bin/sh"), scripts->script, wxT("ON")}));
-    EXPECT_FALSE(desktop->runs[0].quiet);
-    EXPECT_EQ(desktop->runs[1].argv, (std::vector<wxString>{wxT("/bin/sh"), scripts->script, wxT("OFF")}));
-    EXPECT_TRUE(desktop->runs[1].quiet);
-    EXPECT_EQ(scripts->Calls(), (std::vector<std::string>{"1 <ON>", "1 <OFF>"}));
-    EXPECT_EQ(desktop->sleeps, (std::vector<long>{250, 250}));
-    EXPECT_EQ(Hex(fake->Commands()), "");
+    ASSERT_EQ(world->desktop.runs.size(), 2u);
+    EXPECT_EQ(world->desktop.runs[0].argv, (std::vector<wxString>{wxT("/bin/sh"), world->scripts->script, wxT("ON")}));
+    EXPECT_FALSE(world->desktop.runs[0].quiet);
+    EXPECT_EQ(world->desktop.runs[1].argv, (std::vector<wxString>{wxT("/bin/sh"), world->scripts->script, wxT("OFF")}));
+    EXPECT_TRUE(world->desktop.runs[1].quiet);
+    EXPECT_EQ(world->scripts->Calls(), (std::vector<std::string>{"1 <ON>", "1 <OFF>"}));
+    EXPECT_EQ(world->desktop.sleeps, (std::vector<long>{250, 250}));
+    EXPECT_EQ(Hex(world->fake.Commands()), "");
 }
 
 TEST_F(PollTest, ConnectScriptArmsAnIdleTimerOnlyWithPollingOff) {
@@ -587,17 +564,17 @@ TEST_F(PollTest, ConnectScriptArmsAnIdleTimerOnlyWithPollingOff) {
 
 TEST_F(PollTest, MissingScriptDisablesTheToggleAndRunsNothing) {
     wxToggleButton* toggle = frame->WxToggleButtonSetupPCInterfaceComPortUSBIP;
-    scripts->Remove();
-    EXPECT_EQ(frame->ConnectUSBIPName(), scripts->script);
+    world->scripts->Remove();
+    EXPECT_EQ(frame->ConnectUSBIPName(), world->scripts->script);
     EXPECT_FALSE(toggle->IsThisEnabled());
     toggle->SetValue(true);
     frame->ConnectUSBIP(true);
-    EXPECT_TRUE(desktop->runs.empty());
-    EXPECT_TRUE(desktop->sleeps.empty());
+    EXPECT_TRUE(world->desktop.runs.empty());
+    EXPECT_TRUE(world->desktop.sleeps.empty());
     EXPECT_TRUE(toggle->GetValue()); // keeps its state
     EXPECT_EQ(Timer(), "off");
 
-    scripts->Install();
+    world->scripts->Install();
     frame->ConnectUSBIPName();
     EXPECT_TRUE(toggle->IsThisEnabled());
 }

@@ -14,6 +14,7 @@
 #include "PollWorld.h"
 #include "RecordingDesktop.h"
 #include "RecordingReporter.h"
+#include "UserActions.h"
 
 namespace {
 TEST(CloseWindow, RunsTheOffScriptOnlyWithAPortAndThePressedToggle) {

@@ -28,6 +28,7 @@
 #include "PollWorld.h"
 #include "RecordingDesktop.h"
 #include "RecordingReporter.h"
+#include "TestWorld.h"
 #include "UserActions.h"
 
 namespace {
@@ -103,27 +104,21 @@ const char* const kKeys[9] = {"ComTimeOut",       "DimValsAsPercent",     "SoftA
 
 class ProgInitsTest : public ::testing::Test {
 protected:
+    using World = TestWorld<>;
     static void SetUpTestSuite() {
-        home = new wxString(UseEmptyHome());
-        scripts = new ScriptFolder(NewTempFolder("prog"));
-        desktop = new RecordingDesktop;
-        desktop->runScripts = false;
-        reporter = new RecordingReporter;
-        frame = NewPollFrame(scripts->dir);
+        world = std::make_unique<World>(0); // no device: nothing here reaches the controller
+        world->desktop.runScripts = false;
+        frame = world->frame = NewPollFrame(world->Scripts().dir);
         frame->WxTimerMain->Stop();
         atStart = Seen(frame);
-        runsAtStart = desktop->runs;
-        messagesAtStart = reporter->messages.size();
-        states = new WindowStates(frame);
+        runsAtStart = world->desktop.runs;
+        messagesAtStart = world->reporter.messages.size();
+        states = std::make_unique<WindowStates>(frame);
     }
     static void TearDownTestSuite() {
-        delete states;
-        CloseFrame(frame);
-        delete reporter;
-        delete desktop;
-        delete scripts;
-        RemoveTempFolder(*home);
-        delete home;
+        states.reset();
+        world.reset();
+        frame = nullptr;
     }
 
     void SetUp() override {
@@ -132,8 +127,8 @@ protected:
         SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, wxEmptyString);
         for (wxString& text : frame->sIniValues) text.clear(); // as at start
         if (wxFileExists(frame->sProgIniFile)) wxRemoveFile(frame->sProgIniFile);
-        desktop->Reset();
-        reporter->messages.clear();
+        world->desktop.Reset();
+        world->reporter.messages.clear();
     }
     void TearDown() override {
         frame->WxTimerMain->Stop();
@@ -149,22 +144,16 @@ protected:
     }
     static wxString& Text(int key) { return frame->sIniValues[key]; }
 
-    static Frm* frame;
-    static WindowStates* states;
-    static wxString* home;
-    static ScriptFolder* scripts;
-    static RecordingDesktop* desktop;
-    static RecordingReporter* reporter;
+    static std::unique_ptr<World> world;
+    static Frm* frame; // the world's
+    static std::unique_ptr<WindowStates> states;
     static Controls atStart;
     static std::vector<RecordingDesktop::Run> runsAtStart;
     static size_t messagesAtStart;
 };
+std::unique_ptr<ProgInitsTest::World> ProgInitsTest::world;
 Frm* ProgInitsTest::frame = nullptr;
-WindowStates* ProgInitsTest::states = nullptr;
-wxString* ProgInitsTest::home = nullptr;
-ScriptFolder* ProgInitsTest::scripts = nullptr;
-RecordingDesktop* ProgInitsTest::desktop = nullptr;
-RecordingReporter* ProgInitsTest::reporter = nullptr;
+std::unique_ptr<WindowStates> ProgInitsTest::states;
 Controls ProgInitsTest::atStart;
 std::vector<RecordingDesktop::Run> ProgInitsTest::runsAtStart;
 size_t ProgInitsTest::messagesAtStart = 0;
@@ -174,7 +163,7 @@ TEST_F(ProgInitsTest, NoSettingsFileGivesTheEmptyTexts) {
     EXPECT_EQ(messagesAtStart, 0u);
     // The released toggle runs the script with "OFF" at start.
     ASSERT_EQ(runsAtStart.size(), 1u);
-    EXPECT_EQ(runsAtStart[0].argv, (std::vector<wxString>{wxT("/bin/sh"), scripts->script, wxT("OFF")}));
+    EXPECT_EQ(runsAtStart[0].argv, (std::vector<wxString>{wxT("/bin/sh"), world->scripts->script, wxT("OFF")}));
 }
 
 TEST_F(ProgInitsTest, RoundTripOfTheNineSettingsAndTheCaptions) {
@@ -188,7 +177,7 @@ TEST_F(ProgInitsTest, RoundTripOfTheNineSettingsAndTheCaptions) {
     // A light's caption is saved from its Dimmer-page box.
     for (int i = 0; i < 6; ++i) frame->StatusDimmerList[i].pGroupBox->SetLabelText(captions[12 + i]);
     frame->SaveProgInits();
-    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_TRUE(world->reporter.messages.empty());
 
     // The file's elements in their order.
     wxXmlDocument doc;
@@ -206,7 +195,7 @@ TEST_F(ProgInitsTest, RoundTripOfTheNineSettingsAndTheCaptions) {
     // A restart: the layout's states and empty texts, then the file.
     states->Restore();
     for (wxString& text : frame->sIniValues) text.clear();
-    desktop->Reset();
+    world->desktop.Reset();
     frame->LoadProgInits();
     frame->WxTimerMain->Stop();
     EXPECT_EQ(Seen(frame), set);
@@ -218,8 +207,8 @@ TEST_F(ProgInitsTest, RoundTripOfTheNineSettingsAndTheCaptions) {
         EXPECT_EQ(frame->StatusDimmerList[i].pButton->GetLabelText(), captions[12 + i]);
         EXPECT_EQ(frame->StatusDimmerList[i].pGroupBox->GetLabelText(), captions[12 + i]);
     }
-    ASSERT_EQ(desktop->runs.size(), 1u);
-    EXPECT_EQ(desktop->runs[0].argv.back(), wxT("ON"));
+    ASSERT_EQ(world->desktop.runs.size(), 1u);
+    EXPECT_EQ(world->desktop.runs[0].argv.back(), wxT("ON"));
 }
 
 // Element missing: the text stays; no "Value": the key's default; "Value"
@@ -263,7 +252,7 @@ TEST_F(ProgInitsTest, ThreeFormsOfEachSettingsElement) {
     for (wxString& text : frame->sIniValues) text.clear();
     StartWith(emptyValue);
     EXPECT_EQ(Seen(frame), kEmptyTexts);
-    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_TRUE(world->reporter.messages.empty());
 }
 
 TEST_F(ProgInitsTest, TimeoutAndTruthTexts) {
@@ -354,7 +343,7 @@ TEST_F(ProgInitsTest, SavedTimeoutIsTheChosenOne) {
         EXPECT_EQ(frame->pInterface->lComTimeOut, c.restartTimeout);
         EXPECT_EQ(box->GetValue(), c.restartBox);
     }
-    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_TRUE(world->reporter.messages.empty());
 }
 
 // Characters 1 to 31 and 127 in the texts the writer is given: the next
@@ -368,13 +357,13 @@ TEST_F(ProgInitsTest, ControlCharactersLeaveALoadableFile) {
     for (int i = 0; i < 6; ++i) frame->StatusDimmerList[i].pGroupBox->SetLabelText(controls + wxT("Licht"));
     SetComboText(frame->WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert, wxT("030") + controls);
     frame->SaveProgInits();
-    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_TRUE(world->reporter.messages.empty());
 
     states->Restore();
     for (wxString& text : frame->sIniValues) text.clear();
     frame->LoadProgInits();
     frame->WxTimerMain->Stop();
-    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_TRUE(world->reporter.messages.empty());
     for (int i = 0; i < 12; ++i) EXPECT_EQ(frame->SwitchList[i].pGroupBox->GetLabelText(), wxT("Dose") + kept);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(frame->StatusDimmerList[i].pButton->GetLabelText(), kept + wxT("Licht"));
     EXPECT_EQ(frame->WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert->GetValue(), wxT("030"));
@@ -396,8 +385,8 @@ TEST_F(ProgInitsTest, FilesThatAreNoSettingsFile) {
     WriteFile(file, "kein XML");
     Put(frame, {20, wxT("020"), true, true, wxT("17"), wxT("030"), true, true, wxT("Ign.Calibrate"), false});
     frame->LoadProgInits();
-    ASSERT_EQ(reporter->messages.size(), 1u);
-    EXPECT_EQ(reporter->messages[0].caption, wxT("XML-Konfig"));
+    ASSERT_EQ(world->reporter.messages.size(), 1u);
+    EXPECT_EQ(world->reporter.messages[0].caption, wxT("XML-Konfig"));
     EXPECT_EQ(Seen(frame), kEmptyTexts);
 
     // A settings file grown past the size limit, and one nested deeper than
@@ -408,33 +397,33 @@ TEST_F(ProgInitsTest, FilesThatAreNoSettingsFile) {
     for (int i = 0; i < 100000; ++i) nest += "</a>";
     for (const std::string& elements :
          {settings + std::string(configfile::kLargestDocument, ' '), settings + nest}) {
-        reporter->messages.clear();
+        world->reporter.messages.clear();
         Put(frame, {20, wxT("020"), true, true, wxT("17"), wxT("030"), true, true, wxT("Ign.Calibrate"), false});
         WriteFile(file, SettingsFile(elements));
         frame->LoadProgInits();
-        ASSERT_EQ(reporter->messages.size(), 1u);
-        EXPECT_EQ(reporter->messages[0].caption, wxT("XML-Konfig"));
+        ASSERT_EQ(world->reporter.messages.size(), 1u);
+        EXPECT_EQ(world->reporter.messages[0].caption, wxT("XML-Konfig"));
         EXPECT_EQ(Seen(frame), kEmptyTexts);
     }
 
     // A configuration file in its place fills the image; the settings stay empty.
-    reporter->messages.clear();
+    world->reporter.messages.clear();
     WriteFile(file, "<Korvane Version=\"201.008\"><E2_TIMER1_START Wert=\"7200\"/></Korvane>");
     frame->pInterface->lE2Values[E2_TIMER1_START] = 1;
     frame->LoadProgInits();
-    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_TRUE(world->reporter.messages.empty());
     EXPECT_EQ(frame->pInterface->lE2Values[E2_TIMER1_START], 7200);
     EXPECT_EQ(Seen(frame), kEmptyTexts);
 }
 
 TEST_F(ProgInitsTest, SaveCreatesTheDocumentsFolder) {
-    const wxString folder = *home + wxT("Eigene Dateien");
+    const wxString folder = world->home + wxT("Eigene Dateien");
     RemoveTempFolder(folder + wxT("/"));
     ASSERT_FALSE(wxDirExists(folder));
     ASSERT_EQ(frame->sProgIniFile, folder + wxT("/Korvane-Control.ini"));
     frame->SaveProgInits();
     EXPECT_TRUE(wxFileExists(frame->sProgIniFile));
-    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_TRUE(world->reporter.messages.empty());
 
     // A folder that cannot be made: the failure is reported, titled by what
     // was saved, and the toolkit adds no error of its own.
@@ -443,9 +432,9 @@ TEST_F(ProgInitsTest, SaveCreatesTheDocumentsFolder) {
     LogCounter log;
     frame->SaveProgInits();
     EXPECT_EQ(log.Count(), 0) << log.Last().utf8_str();
-    ASSERT_EQ(reporter->messages.size(), 1u);
-    EXPECT_EQ(reporter->messages[0].caption, wxT("Save-IniFile"));
-    EXPECT_EQ(reporter->messages[0].text,
+    ASSERT_EQ(world->reporter.messages.size(), 1u);
+    EXPECT_EQ(world->reporter.messages[0].caption, wxT("Save-IniFile"));
+    EXPECT_EQ(world->reporter.messages[0].text,
               wxT("Die Datei ") + frame->sProgIniFile + wxT(" konnte nicht geschrieben werden.."));
     wxRemoveFile(folder);
 }

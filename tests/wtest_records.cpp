@@ -14,23 +14,12 @@
 #include "Korvane-ControlFrm.h"
 #include "Korvane-Interface.h"
 #include "LayoutCheck.h"
+#include "SharedFrameTest.h"
 
 namespace {
 using F = Korvane_ControlFrm;
 
-class RecordsTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        frame = NewLayoutFrame();
-        frame->CreateObjectLists();
-    }
-    static void TearDownTestSuite() {
-        CloseFrame(frame);
-        frame = nullptr;
-    }
-    static F* frame;
-};
-F* RecordsTest::frame = nullptr;
+using RecordsTest = SharedFrameTest<FrameKind::kRecords>;
 
 // A record field and the name of the control it must point at; in the name,
 // %d is the light or timer number (for sockets: strip, then socket).

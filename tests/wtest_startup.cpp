@@ -26,6 +26,7 @@
 #include "PollWorld.h"
 #include "RecordingDesktop.h"
 #include "RecordingReporter.h"
+#include "TestWorld.h"
 #include "Traffic.h"
 
 namespace {
@@ -95,43 +96,19 @@ const std::string kSettingsTail = "</Korvane-Control>\n";
 
 class StartUp : public ::testing::Test {
 protected:
+    using World = TestWorld<>;
     static void SetUpTestSuite() {
-        fake = new FakeController();
-        status = new FakeStatusDevice(*fake); // with a user area
-        eeprom = new FakeEepromDevice(*fake);
+        // The status device's controller has a user area.
+        world = std::make_unique<World>(kStatusDevice | kEepromDevice | kUserAreaDevice | kClockDevice);
         Korvane_Interface fresh;
-        eeprom->SetEeprom(FakeEepromDevice::ImageBytes(fresh));
-        userArea = new FakeUserAreaDevice(*fake);
-        userArea->SetStored("S0Filter|S1Heizer|L0Tageslicht|");
-        clock = new FakeClockDevice(*fake);
-        desktop = new RecordingDesktop();
-        reporter = new RecordingReporter();
+        world->eeprom->SetEeprom(FakeEepromDevice::ImageBytes(fresh));
+        world->userArea->SetStored("S0Filter|S1Heizer|L0Tageslicht|");
     }
-    static void TearDownTestSuite() {
-        delete reporter;
-        delete desktop;
-        delete clock;
-        delete userArea;
-        delete eeprom;
-        delete status;
-        delete fake;
-    }
+    static void TearDownTestSuite() { world.reset(); }
 
-    static FakeController* fake;
-    static FakeStatusDevice* status;
-    static FakeEepromDevice* eeprom;
-    static FakeUserAreaDevice* userArea;
-    static FakeClockDevice* clock;
-    static RecordingDesktop* desktop;
-    static RecordingReporter* reporter;
+    static std::unique_ptr<World> world;
 };
-FakeController* StartUp::fake = nullptr;
-FakeStatusDevice* StartUp::status = nullptr;
-FakeEepromDevice* StartUp::eeprom = nullptr;
-FakeUserAreaDevice* StartUp::userArea = nullptr;
-FakeClockDevice* StartUp::clock = nullptr;
-RecordingDesktop* StartUp::desktop = nullptr;
-RecordingReporter* StartUp::reporter = nullptr;
+std::unique_ptr<StartUp::World> StartUp::world;
 
 TEST_F(StartUp, TheFirstTickWaitsUntilTheWindowIsOnScreenAndReadsTheController) {
     const struct {
@@ -158,11 +135,11 @@ TEST_F(StartUp, TheFirstTickWaitsUntilTheWindowIsOnScreenAndReadsTheController) 
             std::ofstream((folder + wxT("/Korvane-Control.ini")).fn_str())
                 << kSettingsHead << s.settings << kSettingsTail;
         }
-        desktop->OnePort(wxString::FromUTF8(fake->Path().c_str()));
-        fake->ClearReceived();
-        reporter->messages.clear();
+        world->desktop.OnePort(world->port);
+        world->fake.ClearReceived();
+        world->reporter.messages.clear();
         // A message box runs the event loop while it is up.
-        reporter->onMessage = [] { RunLoop(); };
+        world->reporter.onMessage = [] { RunLoop(); };
 
         EarlyTicks early;
         early.budget = 3;
@@ -173,17 +150,17 @@ TEST_F(StartUp, TheFirstTickWaitsUntilTheWindowIsOnScreenAndReadsTheController) 
         frame->wxWindowBase::Show(true);
         RunLoop();
         EXPECT_EQ(early.ticks, 3); // each waited
-        EXPECT_EQ(Hex(fake->Commands()), "") << "the controller was read before the window was on screen";
+        EXPECT_EQ(Hex(world->fake.Commands()), "") << "the controller was read before the window was on screen";
         EXPECT_TRUE(frame->bFirstRead);
         EXPECT_TRUE(frame->WxTimerMain->IsRunning());
         if (s.startMessage) {
-            ASSERT_EQ(reporter->messages.size(), 1u);
-            EXPECT_TRUE(reporter->messages[0].text.Contains(wxString::FromUTF8(s.startMessage)))
-                << reporter->messages[0].text.utf8_str();
+            ASSERT_EQ(world->reporter.messages.size(), 1u);
+            EXPECT_TRUE(world->reporter.messages[0].text.Contains(wxString::FromUTF8(s.startMessage)))
+                << world->reporter.messages[0].text.utf8_str();
         } else {
-            EXPECT_TRUE(reporter->messages.empty());
+            EXPECT_TRUE(world->reporter.messages.empty());
         }
-        reporter->messages.clear();
+        world->reporter.messages.clear();
 
         // The manager answers: the toolkit shows the window and sends its show event.
         frame->wxWindowBase::Show(false);
@@ -193,16 +170,16 @@ TEST_F(StartUp, TheFirstTickWaitsUntilTheWindowIsOnScreenAndReadsTheController) 
         RunLoop();
         EXPECT_EQ(early.ticks, before + 1);
 
-        const std::string traffic = Hex(fake->Commands());
+        const std::string traffic = Hex(world->fake.Commands());
         EXPECT_EQ(traffic.rfind("E5 E1 E7 E0", 0), 0u) << traffic; // probe, configuration, names
-        EXPECT_EQ(fake->CommandCount(0xE7), 1);
-        for (const auto& m : reporter->messages) ADD_FAILURE() << "message: " << m.text.utf8_str();
+        EXPECT_EQ(world->fake.CommandCount(0xE7), 1);
+        for (const auto& m : world->reporter.messages) ADD_FAILURE() << "message: " << m.text.utf8_str();
         EXPECT_EQ(frame->WxStaticTextMain->GetLabel(), wxT("Korvane+-001"));
         EXPECT_TRUE(frame->WxStaticTextMain->IsShown());
         EXPECT_EQ(frame->WxComboBoxSensorenTemperaturAlarmLimitMaxOKWert->GetValue(), wxT("33,0"));
         EXPECT_EQ(frame->SwitchList[0].pLabel->GetLabelText(), wxT("Filter"));
 
-        reporter->onMessage = nullptr;
+        world->reporter.onMessage = nullptr;
         frame->WxTimerMain->Stop();
         CloseFrame(frame);
         RemoveTempFolder(home);

@@ -27,6 +27,7 @@
 #include "PollWorld.h"
 #include "RecordingDesktop.h"
 #include "RecordingReporter.h"
+#include "TestWorld.h"
 #include "UserActions.h"
 
 namespace {
@@ -60,49 +61,35 @@ const long kStatusPoll = CMD_STATUS_STATE; // read only by the full status poll
 
 class StatusCommandsTest : public ::testing::Test {
 protected:
+    using World = TestWorld<CommandDesktop>;
     static void SetUpTestSuite() {
-        home = new wxString(UseEmptyHome());
-        fake = new FakeController;
-        status = new FakeStatusDevice(*fake);
-        userArea = new FakeUserAreaDevice(*fake); // "Save-IniFile" stores the names there
-        port = new wxString(wxString::FromUTF8(fake->Path().c_str()));
-        desktop = new CommandDesktop;
-        desktop->OnePort(*port);
-        reporter = new RecordingReporter;
-        frame = NewStartedFrame();
+        // "Save-IniFile" stores the names in the user area.
+        world = std::make_unique<World>(kStatusDevice | kUserAreaDevice);
+        world->desktop.OnePort(world->port);
+        frame = world->frame = NewStartedFrame();
         frame->WxTimerMain->Stop();
-        desktop->frame = frame;
-        dataDir = new wxString(NewTempFolder("commands"));
-        frame->sProgIniFile = *dataDir + wxT("Korvane-Control.ini");
+        world->desktop.frame = frame;
+        frame->sProgIniFile = world->NewFolder("commands") + wxT("Korvane-Control.ini");
     }
     static void TearDownTestSuite() {
-        CloseFrame(frame);
-        delete reporter;
-        delete desktop;
-        delete userArea;
-        delete status;
-        delete fake;
-        wxFileName::Rmdir(*dataDir, wxPATH_RMDIR_RECURSIVE);
-        wxFileName::Rmdir(*home, wxPATH_RMDIR_RECURSIVE);
-        delete dataDir;
-        delete home;
-        delete port;
+        world.reset();
+        frame = nullptr;
     }
 
     void SetUp() override {
         frame->WxTimerMain->Stop();
-        desktop->OnePort(*port);
+        world->desktop.OnePort(world->port);
         SetComboText(frame->WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert, wxT("000"));
         frame->WxCheckBoxSetupPICApplicationsControlSetTimeWithStatusUpdate->SetValue(false);
-        SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, *port);
+        SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, world->port);
         frame->pInterface->lComTimeOut = 20;
         frame->bFirstRead = false;
         if (wxFileExists(frame->sProgIniFile)) wxRemoveFile(frame->sProgIniFile);
-        fake->ClearFaults();
-        fake->ClearReceived();
-        desktop->Reset();
-        desktop->waits.clear();
-        reporter->messages.clear();
+        world->fake.ClearFaults();
+        world->fake.ClearReceived();
+        world->desktop.Reset();
+        world->desktop.waits.clear();
+        world->reporter.messages.clear();
     }
     void TearDown() override {
         frame->WxTimerMain->Stop();
@@ -110,17 +97,12 @@ protected:
     }
 
     static void ChooseCommand(int row) { Choose(frame->WxComboBoxStatusSignaleCommandChoice, row); }
-    static void Execute() {
-        wxButton* button = frame->WxButtonStatusSignaleCommandExec;
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(click);
-    }
+    static void Execute() { Click(frame->WxButtonStatusSignaleCommandExec); }
     // The command bytes the fake saw, beside those of status reads.
     static std::vector<int> SentCommands() {
         std::vector<int> sent;
         for (int code : {0xEB, 0xEF, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF7})
-            for (int n = fake->CommandCount(static_cast<unsigned char>(code)); n > 0; --n) sent.push_back(code);
+            for (int n = world->fake.CommandCount(static_cast<unsigned char>(code)); n > 0; --n) sent.push_back(code);
         return sent;
     }
     static wxString Tooltip() {
@@ -128,25 +110,11 @@ protected:
         return tip ? tip->GetTip() : wxString();
     }
 
-    static Frm* frame;
-    static FakeController* fake;
-    static FakeStatusDevice* status;
-    static FakeUserAreaDevice* userArea;
-    static CommandDesktop* desktop;
-    static RecordingReporter* reporter;
-    static wxString* port;
-    static wxString* dataDir;
-    static wxString* home;
+    static std::unique_ptr<World> world;
+    static Frm* frame; // the world's
 };
+std::unique_ptr<StatusCommandsTest::World> StatusCommandsTest::world;
 Frm* StatusCommandsTest::frame = nullptr;
-FakeController* StatusCommandsTest::fake = nullptr;
-FakeStatusDevice* StatusCommandsTest::status = nullptr;
-FakeUserAreaDevice* StatusCommandsTest::userArea = nullptr;
-CommandDesktop* StatusCommandsTest::desktop = nullptr;
-RecordingReporter* StatusCommandsTest::reporter = nullptr;
-wxString* StatusCommandsTest::port = nullptr;
-wxString* StatusCommandsTest::dataDir = nullptr;
-wxString* StatusCommandsTest::home = nullptr;
 
 struct RowCase {
     const char* name; // the row's text in the box
@@ -168,8 +136,8 @@ TEST_F(StatusCommandsTest, EachRowSendsItsByteWaitsAndPolls) {
     for (int row = 0; row < static_cast<int>(sizeof kRows / sizeof kRows[0]); ++row) {
         const RowCase& c = kRows[row];
         SCOPED_TRACE(c.name);
-        fake->ClearReceived();
-        desktop->waits.clear();
+        world->fake.ClearReceived();
+        world->desktop.waits.clear();
         ChooseCommand(row);
         EXPECT_EQ(wxString::FromUTF8(c.name), frame->WxComboBoxStatusSignaleCommandChoice->GetValue());
         EXPECT_EQ(wxString::FromUTF8(c.tooltip), Tooltip());
@@ -182,22 +150,22 @@ TEST_F(StatusCommandsTest, EachRowSendsItsByteWaitsAndPolls) {
         std::vector<Wait> waits;
         if (c.code) waits.push_back({1000, false, 1});
         if (c.code == 0xEF) waits.push_back({10000, true, 1});
-        EXPECT_EQ(waits, desktop->waits);
-        EXPECT_EQ(c.polls ? 1 : 0, fake->CommandCount(kStatusPoll));
+        EXPECT_EQ(waits, world->desktop.waits);
+        EXPECT_EQ(c.polls ? 1 : 0, world->fake.CommandCount(kStatusPoll));
         EXPECT_TRUE(frame->WxButtonStatusSignaleCommandExec->IsThisEnabled());
         EXPECT_EQ(0, frame->lDeviceDepth);
-        EXPECT_TRUE(reporter->messages.empty()) << reporter->messages.front().text;
+        EXPECT_TRUE(world->reporter.messages.empty()) << world->reporter.messages.front().text;
     }
 }
 
 // Without a port too.
 TEST_F(StatusCommandsTest, SaveIniFileWritesTheSettingsFile) {
-    desktop->ports.clear();
+    world->desktop.ports.clear();
     SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, wxEmptyString);
     ChooseCommand(1);
     Execute();
     EXPECT_TRUE(wxFileExists(frame->sProgIniFile));
-    EXPECT_TRUE(fake->Received().empty());
+    EXPECT_TRUE(world->fake.Received().empty());
 }
 
 TEST_F(StatusCommandsTest, NoChosenRowRunsNothing) {
@@ -207,8 +175,8 @@ TEST_F(StatusCommandsTest, NoChosenRowRunsNothing) {
     EXPECT_FALSE(frame->WxButtonStatusSignaleCommandExec->IsThisEnabled());
 
     Execute(); // as if the button were pressed anyway
-    EXPECT_TRUE(fake->Received().empty());
-    EXPECT_TRUE(desktop->waits.empty());
+    EXPECT_TRUE(world->fake.Received().empty());
+    EXPECT_TRUE(world->desktop.waits.empty());
     EXPECT_FALSE(wxFileExists(frame->sProgIniFile));
     EXPECT_FALSE(frame->WxButtonStatusSignaleCommandExec->IsThisEnabled());
     EXPECT_EQ(0, frame->lDeviceDepth);
@@ -227,16 +195,16 @@ TEST_F(StatusCommandsTest, ButtonFollowsIntervalAndRow) {
 }
 
 TEST_F(StatusCommandsTest, KeyWithoutPortSendsNothingAndStillPolls) {
-    desktop->ports.clear();
+    world->desktop.ports.clear();
     SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, wxEmptyString);
     ChooseCommand(4); // "Taste F3"
     frame->WxStatusBarMain->SetStatusText(wxEmptyString, 1);
     Execute();
-    EXPECT_TRUE(fake->Received().empty());
+    EXPECT_TRUE(world->fake.Received().empty());
     EXPECT_EQ(wxT(" Keine COM"), frame->WxStatusBarMain->GetStatusText(1)); // the poll ran and found no port
-    EXPECT_TRUE(desktop->waits.empty());
+    EXPECT_TRUE(world->desktop.waits.empty());
     EXPECT_TRUE(frame->WxButtonStatusSignaleCommandExec->IsThisEnabled());
-    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_TRUE(world->reporter.messages.empty());
 }
 
 TEST_F(StatusCommandsTest, MailLinkOpensThePreparedMail) {
@@ -246,8 +214,8 @@ TEST_F(StatusCommandsTest, MailLinkOpensThePreparedMail) {
     const wxString expected = wxString::FromUTF8(
         "mailto:%20Korvane-Control%20Support%20<kv@example.org>?subject=Korvane&"
         "body=Korvane-Control+%20%20Programmversion: 2.05  Build 5  für die Korvane-Firmware: v201.008%0D%0A%0D%0A");
-    ASSERT_EQ(1u, desktop->urls.size());
-    EXPECT_EQ(expected, desktop->urls[0]);
-    EXPECT_TRUE(fake->Received().empty());
+    ASSERT_EQ(1u, world->desktop.urls.size());
+    EXPECT_EQ(expected, world->desktop.urls[0]);
+    EXPECT_TRUE(world->fake.Received().empty());
 }
 } // namespace

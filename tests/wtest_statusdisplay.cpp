@@ -18,6 +18,7 @@
 #include "Korvane-ControlFrm.h"
 #include "LayoutCheck.h"
 #include "RecordingReporter.h"
+#include "TestWorld.h"
 #include "UserActions.h"
 #include "link/Korvane-E2Names.h"
 #include "link/Korvane-Interface.h"
@@ -58,23 +59,20 @@ const char* Name(Bg b) {
 
 class StatusDisplayTest : public ::testing::Test {
 protected:
+    using World = TestWorld<>;
     static void SetUpTestSuite() {
-        reporter = new RecordingReporter;
-        frame = NewStartedFrame();
-        fake = new FakeController;
-        device = new FakeStatusDevice(*fake);
+        world = std::make_unique<World>(kStatusDevice);
+        frame = world->frame = NewStartedFrame();
         frame->pInterface->lComTimeOut = 50;
     }
     static void TearDownTestSuite() {
-        CloseFrame(frame);
-        delete device;
-        delete fake;
-        delete reporter;
+        world.reset();
+        frame = nullptr;
     }
 
     void SetUp() override {
-        reporter->messages.clear();
-        SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, wxString::FromUTF8(fake->Path().c_str()));
+        world->reporter.messages.clear();
+        SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, world->port);
         Click(frame->WxCheckBoxSetupPICHardwarePH, true);
         Click(frame->WxCheckBoxSetupPICHardwareLW, true);
         Click(frame->WxCheckBoxSetupPICHardwareOP, true);
@@ -96,7 +94,7 @@ protected:
         Set(frame->WxComboBoxSensorenOptionEinstellungenSollNachtWert, "6,00");
         Set(frame->WxComboBoxSensorenOptionEinstellungenNachtHystWert, "0,05");
     }
-    void TearDown() override { EXPECT_TRUE(reporter->messages.empty()) << reporter->messages[0].text.utf8_str(); }
+    void TearDown() override { EXPECT_TRUE(world->reporter.messages.empty()) << world->reporter.messages[0].text.utf8_str(); }
 
     static void Set(wxComboBox* box, const char* text) {
         SetComboText(box, wxString::FromUTF8(text));
@@ -106,12 +104,11 @@ protected:
     // The device's state read as the poll reads it (with the ident block),
     // then shown.
     static void Show(const FakeStatus& s) {
-        device->Set(s);
+        world->status->Set(s);
         Korvane_Interface* k = frame->pInterface;
-        const wxString port = wxString::FromUTF8(fake->Path().c_str());
         k->lStatusCycle = 0;
-        k->Korvane_ReadStatus(port, false);
-        k->Korvane_ReadStatus(port, true);
+        k->Korvane_ReadStatus(world->port, false);
+        k->Korvane_ReadStatus(world->port, true);
         frame->UpdateStatusWerte();
     }
     static void Show(const std::function<void(FakeStatus&)>& change) {
@@ -120,15 +117,11 @@ protected:
         Show(s);
     }
 
-    static RecordingReporter* reporter;
-    static Frm* frame;
-    static FakeController* fake;
-    static FakeStatusDevice* device;
+    static std::unique_ptr<World> world;
+    static Frm* frame; // the world's
 };
-RecordingReporter* StatusDisplayTest::reporter = nullptr;
+std::unique_ptr<StatusDisplayTest::World> StatusDisplayTest::world;
 Frm* StatusDisplayTest::frame = nullptr;
-FakeController* StatusDisplayTest::fake = nullptr;
-FakeStatusDevice* StatusDisplayTest::device = nullptr;
 
 const int kDay = 0x40;
 } // namespace

@@ -14,6 +14,7 @@
 #include "Korvane-ControlFrm.h"
 #include "LayoutCheck.h"
 #include "RecordingReporter.h"
+#include "TestWorld.h"
 #include "UserActions.h"
 
 namespace {
@@ -74,15 +75,16 @@ const FlowCase kCases[] = {
 
 class StroemungTest : public ::testing::Test {
 protected:
+    using World = TestWorld<>;
     static void SetUpTestSuite() {
-        reporter = new RecordingReporter;
-        frame = NewStartedFrame();
+        world = std::make_unique<World>(0);
+        frame = world->frame = NewStartedFrame();
         for (wxWindow* w : PageControls())
             if (!w->IsThisEnabled()) disabledAtStart.push_back(w->GetName().utf8_string());
     }
     static void TearDownTestSuite() {
-        CloseFrame(frame);
-        delete reporter;
+        world.reset();
+        frame = nullptr;
     }
 
     static Windows PageControls() {
@@ -103,12 +105,12 @@ protected:
                 frame->WxComboBoxStreamPumpControlPump4Power1Wert, frame->WxComboBoxStreamPumpControlPump4Power2Wert};
     }
 
-    static Frm* frame;
-    static RecordingReporter* reporter;
+    static std::unique_ptr<World> world;
+    static Frm* frame; // the world's
     static std::vector<std::string> disabledAtStart;
 };
+std::unique_ptr<StroemungTest::World> StroemungTest::world;
 Frm* StroemungTest::frame = nullptr;
-RecordingReporter* StroemungTest::reporter = nullptr;
 std::vector<std::string> StroemungTest::disabledAtStart;
 
 // Names of the windows whose enabled state is not `on`.
@@ -208,6 +210,6 @@ TEST_F(StroemungTest, EveryBoundControlRunsTheRules) {
     Choose(f->WxComboBoxStreamOptionsModusWert, 1);
     EXPECT_EQ(wxT("100"), f->WxComboBoxStreamPumpControlPump3Power1Wert->GetValue());
     EXPECT_TRUE(f->WxComboBoxStreamOptionsIntervallStundenWert->IsThisEnabled());
-    EXPECT_TRUE(reporter->messages.empty());
+    EXPECT_TRUE(world->reporter.messages.empty());
 }
 } // namespace

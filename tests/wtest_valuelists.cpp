@@ -20,6 +20,7 @@
 #include "Korvane-ControlFrm.h"
 #include "LayoutCheck.h"
 #include "RecordingReporter.h"
+#include "SharedFrameTest.h"
 #include "UserActions.h"
 #include "ValueLists.h"
 
@@ -27,34 +28,6 @@ namespace {
 using Frm = Korvane_ControlFrm;
 using Box = wxComboBox* Frm::*;
 
-// The value-list state of a frame besides its windows.
-struct ListState {
-    explicit ListState(const Frm& f) : dimScale(f.lDimScale) {
-        std::copy(std::begin(f.NumTables), std::end(f.NumTables), std::begin(numTables));
-        std::copy(std::begin(f.ArrayTables), std::end(f.ArrayTables), std::begin(arrayTables));
-    }
-    void Restore(Frm& f) const {
-        std::copy(std::begin(numTables), std::end(numTables), std::begin(f.NumTables));
-        std::copy(std::begin(arrayTables), std::end(arrayTables), std::begin(f.ArrayTables));
-        f.lDimScale = dimScale;
-    }
-    NumTableBlock numTables[19];
-    wxArrayString arrayTables[7];
-    long dimScale;
-};
-
-// Each test gets the shared frame as it was built.
-template <FrameKind kind> class SharedFrameTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SharedFrame& shared = Shared(kind);
-        static const ListState built(*shared.frame);
-        shared.states.Restore();
-        built.Restore(*shared.frame);
-        frame = shared.frame;
-    }
-    Frm* frame = nullptr;
-};
 using StartedFrameTest = SharedFrameTest<FrameKind::kStarted>;
 using LayoutOnlyTest = SharedFrameTest<FrameKind::kLayout>;
 

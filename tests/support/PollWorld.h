@@ -8,9 +8,7 @@
 #include <vector>
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/combobox.h>
 #include <wx/string.h>
-#include <wx/tglbtn.h>
 
 #include "Korvane-ControlFrm.h"
 
@@ -73,22 +71,4 @@ inline Korvane_ControlFrm* NewPollFrame(const wxString& appDir) {
     options.sAppDir = appDir;
     return new Korvane_ControlFrm(nullptr, 1, wxT("Korvane-Control"), wxDefaultPosition, wxDefaultSize,
                                   KORVANE_FRAME_STYLE, options);
-}
-
-// The user types into a box: its text changes and its handler runs.
-inline void Type(wxComboBox* box, const wxString& text) {
-    box->ChangeValue(text);
-    wxCommandEvent event(wxEVT_TEXT, box->GetId());
-    event.SetEventObject(box);
-    event.SetString(text);
-    box->GetEventHandler()->ProcessEvent(event);
-}
-
-// The user presses or releases the toggle.
-inline void Press(wxToggleButton* toggle, bool pressed) {
-    toggle->SetValue(pressed);
-    wxCommandEvent event(wxEVT_TOGGLEBUTTON, toggle->GetId());
-    event.SetEventObject(toggle);
-    event.SetInt(pressed ? 1 : 0);
-    toggle->GetEventHandler()->ProcessEvent(event);
 }
