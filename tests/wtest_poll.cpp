@@ -18,6 +18,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -71,6 +72,14 @@ struct StartUpSeen {
     std::string traffic;
     int portListReads = -1;
     size_t messages = 99;
+    // Each box's text, and whether its list held it: later tests read
+    // configurations into the boxes and rebuild lists.
+    struct Box {
+        wxString text;
+        unsigned entries = 0;
+        bool listed = false;
+    };
+    std::map<const wxComboBox*, Box> boxes;
 };
 
 class PollTest : public ::testing::Test {
@@ -101,6 +110,10 @@ protected:
         seen.traffic = Hex(fake->Commands());
         seen.portListReads = desktop->portListReads;
         seen.messages = reporter->messages.size();
+        for (wxWindow* w : Descendants(frame))
+            if (auto* box = dynamic_cast<wxComboBox*>(w))
+                seen.boxes[box] = {box->GetValue(), box->GetCount(),
+                                   box->FindString(box->GetValue(), true) != wxNOT_FOUND};
         frame->WxTimerMain->Stop(); // ticks come from the tests alone
     }
     static void TearDownTestSuite() {
@@ -264,15 +277,15 @@ TEST_F(PollTest, StartUpComboTexts) {
         {"burn hours", frame->WxComboBoxSetupPICEinstellungenLichtBurnHoursWert, wxT("00")},
         {"timeout", frame->WxComboBoxSetupPICKommunikationCfgCommTimerOutWert, wxT("250")},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.box->GetValue(), c.text) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(seen.boxes[c.box].text, c.text) << c.name;
     // Every box with a list shows one of its entries, except the port box,
     // whose list the first tick builds (SetUp built it already).
     for (wxWindow* w : Descendants(frame)) {
         auto* box = dynamic_cast<wxComboBox*>(w);
-        if (!box || box == frame->WxComboBoxSetupPCInterfaceComPortWert || box->GetCount() == 0)
+        if (!box || box == frame->WxComboBoxSetupPCInterfaceComPortWert || seen.boxes[box].entries == 0)
             continue;
-        EXPECT_NE(box->FindString(box->GetValue(), true), wxNOT_FOUND)
-            << box->GetName().utf8_str() << " shows \"" << box->GetValue().utf8_str() << "\"";
+        EXPECT_TRUE(seen.boxes[box].listed)
+            << box->GetName().utf8_str() << " shows \"" << seen.boxes[box].text.utf8_str() << "\"";
     }
 }
 
