@@ -120,7 +120,7 @@ protected:
         desktop->Reset();
         SetComboText(frame->WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert, wxT("000"));
         SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, *port);
-        frame->pInterface->lComTimeOut = 20;
+        frame->pInterface->lComTimeOut = 100;
         frame->pInterface->ucHwConfig = 0;
         frame->bFirstRead = false;
         status->Update([](FakeStatus& s) { s.hwConfig = kHwWithUserArea; });
