@@ -82,7 +82,7 @@ TEST(HangUp, EveryCommandFailsCleanlyAndTheNextDeviceWorks) {
     reporter.onMessage = [&k] { EXPECT_FALSE(k.pComPort->IsOpen()) << "box over an open port"; };
     for (const Command& c : kCommands) {
         SCOPED_TRACE(c.name);
-        k.lComTimeOut = 10;
+        k.lComTimeOut = 20;
         {
             Device gone;
             gone.area.SetStored("0003abc");

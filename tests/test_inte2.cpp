@@ -31,7 +31,7 @@ protected:
     FakeEepromDevice eeprom{fake};
 
     void SetUp() override {
-        Prepare(20); // every byte of a write waits for its echo: short, with room for a loaded machine
+        Prepare(100); // every byte of a write waits 9 t for its echo: far beyond a device thread the machine runs late
         k->fFirmwareVersion = std::strtof("201.008", nullptr);
     }
     std::vector<long> Image() { return std::vector<long>(k->lE2Values, k->lE2Values + E2_IMAGE_ANZ); }
@@ -120,7 +120,7 @@ TEST_F(IntE2Test, RoundTripStoresExactlyTheNewBytes) {
     EXPECT_EQ(eeprom.Eeprom(), want);
     EXPECT_EQ(eeprom.StoredWrites(), 1);
     EXPECT_EQ(fake.Received(), WireOf(want));
-    EXPECT_EQ(k->lComTimeOut, 20);
+    EXPECT_EQ(k->lComTimeOut, 100);
     EXPECT_FALSE(k->pComPort->IsOpen());
 
     // Reading back gives the image that was written.
@@ -179,7 +179,7 @@ TEST_F(IntE2Test, DamagedReadLeavesTheImage) {
     ASSERT_EQ(reporter.messages.size(), 1u);
     EXPECT_EQ(reporter.messages[0].text, wxT("Error: ReadAnz: 256, Soll: 257"));
     EXPECT_EQ(Image(), start);
-    EXPECT_EQ(k->lComTimeOut, 20 + 5);
+    EXPECT_EQ(k->lComTimeOut, 100 + 5);
 
     EXPECT_FALSE(k->Korvane_ReadIntE2(wxT("/dev/null")));
     EXPECT_EQ(reporter.messages.size(), 1u);

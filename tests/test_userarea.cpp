@@ -34,7 +34,7 @@ protected:
     FakeUserAreaDevice area{fake};
 
     void SetUp() override {
-        Prepare(20); // every data byte waits for its echo: short, with room for a loaded machine
+        Prepare(100); // every data byte waits 9 t for its echo: far beyond a device thread the machine runs late
         k->ucHwConfig = 0x01;
         k->fFirmwareVersion = std::strtof("201.008", nullptr);
     }
@@ -143,7 +143,7 @@ TEST_F(UserAreaTest, FailedMiddleBlockGivesTheEmptyText) {
     EXPECT_EQ(k->Korvane_ReadUserArea(port), wxString());
     EXPECT_EQ(fake.CommandCount(CMD_READ_USERAREA), 4); // block 3 still read
     EXPECT_TRUE(reporter.messages.empty());
-    EXPECT_EQ(k->lComTimeOut, 20);
+    EXPECT_EQ(k->lComTimeOut, 100);
 }
 
 TEST_F(UserAreaTest, BadStoredLengthGivesTheEmptyText) {
@@ -167,14 +167,14 @@ TEST_F(UserAreaTest, DigitsWithoutEndGiveTheEmptyText) {
     fake.Misbehave(CMD_READ_USERAREA, Fault::WrongEnd, 0x00);
     EXPECT_EQ(k->Korvane_ReadUserArea(port), wxString());
     EXPECT_TRUE(reporter.messages.empty());
-    EXPECT_EQ(k->lComTimeOut, 20);
+    EXPECT_EQ(k->lComTimeOut, 100);
 }
 
 TEST_F(UserAreaTest, FailedFirstExchangeGrowsTheTimeout) {
     fake.Misbehave(CMD_READ_USERAREA, Fault::WrongEcho);
     EXPECT_EQ(k->Korvane_ReadUserArea(port), wxString());
     ExpectMessages({wxT("Error: SendCMD")}, wxT("Read-UserData"), kExcl);
-    EXPECT_EQ(k->lComTimeOut, 20 + 5);
+    EXPECT_EQ(k->lComTimeOut, 100 + 5);
     EXPECT_FALSE(k->pComPort->IsOpen());
 }
 

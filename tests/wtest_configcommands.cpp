@@ -113,7 +113,7 @@ protected:
         world->desktop.Reset();
         world->desktop.OnePort(world->port);
         Korvane_Interface* k = frame->pInterface;
-        k->lComTimeOut = 20; // every byte of a write waits for its echo
+        k->lComTimeOut = 100; // every byte of a write waits 9 t for its echo
         std::copy(startImage.begin(), startImage.end(), k->lE2Values);
         k->fFirmwareVersion = 201.008f;
         SetComboText(frame->WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert, wxT("000"));

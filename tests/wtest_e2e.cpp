@@ -286,7 +286,7 @@ protected:
 // names and polled the status twice.
 void AwaitTheFirstRead() {
     wxStopWatch watch;
-    while (world->fake.CommandCount(0xE4) < 2 && watch.Time() < 5000) PumpEvents(50);
+    while (world->fake.CommandCount(0xE4) < 2 && watch.Time() < 30000) PumpEvents(50);
     PumpEvents(50);
 }
 
@@ -553,7 +553,7 @@ void Evening::S07_ATemperatureAboveItsLimitRunsTheAlarmScript() {
     EXPECT_EQ(world->desktop.started[0].back(), wxT("Temperatur :"));
     EXPECT_EQ(world->desktop.bells, 0);
     wxStopWatch watch;
-    while (world->AlarmRuns().empty() && watch.Time() < 5000) wxMilliSleep(20);
+    while (world->AlarmRuns().empty() && watch.Time() < 30000) wxMilliSleep(20);
     EXPECT_EQ(world->AlarmRuns(), (std::vector<std::string>{"3 <max> <T> <Temperatur :>"}));
 
     world->status->Update([](FakeStatus& s) { s.temperature = 250; });

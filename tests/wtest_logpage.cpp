@@ -134,7 +134,7 @@ protected:
         world->desktop.OnePort(world->port);
         SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, world->port);
         frame->sDataFilePrefix = startPrefix; // the documents folder under HOME
-        frame->pInterface->lComTimeOut = 20;
+        frame->pInterface->lComTimeOut = 200; // a full log is larger than the line holds: its gaps wait for the device thread
         frame->pInterface->lE2Values[E2_OP_CONFIG] &= ~0x20L; // no optional sensor
         frame->fnAutoSaveProtokoll = nullptr;
         frame->WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm->SetValue(false);

@@ -104,7 +104,7 @@ protected:
         world->desktop.Reset();
         SetComboText(frame->WxComboBoxSetupPICKommunikationCfgReadUpdateTimerWert, wxT("000"));
         SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, world->port);
-        frame->pInterface->lComTimeOut = 20;
+        frame->pInterface->lComTimeOut = 100;
         frame->pInterface->ucHwConfig = 0;
         frame->bFirstRead = false;
         world->status->Update([](FakeStatus& s) { s.hwConfig = kHwWithUserArea; });

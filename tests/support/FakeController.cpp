@@ -32,10 +32,26 @@ FakeController::Session::Session(FakeController& fc, unsigned char cmd, Fault f,
     : fc_(fc), cmd_(cmd), fault_(f), param_(param) {}
 
 bool FakeController::Session::ReadByte(unsigned char* b, long timeoutMs) {
+    Flush();
     return fc_.ReadMaster(b, timeoutMs);
 }
 
-void FakeController::Session::Write(const Bytes& bytes) { fc_.WriteMaster(bytes); }
+void FakeController::Session::Write(const Bytes& bytes) {
+    Send(bytes);
+    Flush();
+}
+
+void FakeController::Session::Flush() {
+    if (queued_.empty()) return;
+    Bytes out;
+    out.swap(queued_);
+    fc_.WriteMaster(out);
+}
+
+void FakeController::Session::HangUp() {
+    Flush();
+    fc_.HangUp();
+}
 
 bool FakeController::Session::Ack() {
     switch (fault_) {
@@ -56,12 +72,12 @@ bool FakeController::Session::Ack() {
     case Fault::AckLate:
         Write({cmd_});
         SleepMs(param_);
-        Write({kAck, cmd_});
+        Send({kAck, cmd_});
         return true;
     case Fault::RepeatLate:
         Write({cmd_, kAck});
         SleepMs(param_);
-        Write({cmd_});
+        Send({cmd_});
         return true;
     case Fault::WrongRepeat:
         Write({cmd_, kAck, static_cast<unsigned char>(param_)});
@@ -69,7 +85,7 @@ bool FakeController::Session::Ack() {
     default:
         break;
     }
-    Write({cmd_, kAck, cmd_});
+    Send({cmd_, kAck, cmd_});
     return true;
 }
 
@@ -77,7 +93,7 @@ bool FakeController::Session::TakeData(size_t n, Bytes* data) {
     for (size_t i = 0; i < n; ++i) {
         if (fault_ == Fault::StopAfterData && static_cast<long>(i) >= param_) return false;
         if (fault_ == Fault::HangUp && static_cast<long>(i) >= param_) {
-            fc_.HangUp();
+            HangUp();
             return false;
         }
         unsigned char b;
@@ -85,7 +101,7 @@ bool FakeController::Session::TakeData(size_t n, Bytes* data) {
         if (data) data->push_back(b);
         unsigned char echo = b;
         if (fault_ == Fault::WrongDataEcho && static_cast<long>(i) == param_) echo ^= 0xFF;
-        Write({echo});
+        Send({echo});
     }
     return true;
 }
@@ -113,8 +129,8 @@ void FakeController::Session::Reply(const Bytes& data) {
     case Fault::HangUp:
         out.push_back(kEnd);
         out.resize(out.size() / 2);
-        Write(out);
-        fc_.HangUp();
+        Send(out);
+        HangUp();
         return;
     case Fault::GapInReply: {
         Bytes first(out.begin(), out.begin() + out.size() / 2);
@@ -129,7 +145,7 @@ void FakeController::Session::Reply(const Bytes& data) {
         out.push_back(kEnd);
         break;
     }
-    Write(out);
+    Send(out);
 }
 
 FakeController::FakeController() {
@@ -313,5 +329,6 @@ void FakeController::Run() {
         }
         Session s(*this, cmd, f, param);
         h(s);
+        s.Flush();
     }
 }

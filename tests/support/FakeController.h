@@ -38,7 +38,10 @@ public:
                         // through the reply; later commands find no device
     };
 
-    // Byte I/O of one command, handed to a handler.
+    // Byte I/O of one command, handed to a handler. What the device sends
+    // in one turn (up to its next read, a pause or the end of the exchange)
+    // goes to the line as one burst: a device thread woken late then answers
+    // late, but never with a gap the PC could take for the end of the reply.
     class Session {
     public:
         Session(FakeController& fc, unsigned char cmd, Fault f, long param);
@@ -52,17 +55,26 @@ public:
         void Reply(const Bytes& data);
         // END_BYTE alone.
         void End() { Reply(Bytes()); }
+        // Sends what this turn has queued, then waits for a byte from the PC.
         bool ReadByte(unsigned char* b, long timeoutMs);
+        // Adds bytes to this turn's burst.
+        void Send(const Bytes& bytes) { queued_.insert(queued_.end(), bytes.begin(), bytes.end()); }
+        // Sends this turn's burst and these bytes now: a handler's own pauses
+        // between writes stay where it puts them.
         void Write(const Bytes& bytes);
+        void Flush();
         unsigned char Cmd() const { return cmd_; }
         Fault fault() const { return fault_; }
         long param() const { return param_; }
 
     private:
+        void HangUp();
+
         FakeController& fc_;
         unsigned char cmd_;
         Fault fault_;
         long param_;
+        Bytes queued_;
     };
     using Handler = std::function<void(Session&)>;
 

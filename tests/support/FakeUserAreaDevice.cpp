@@ -10,7 +10,7 @@ bool TakeHeader(FakeController::Session& s, Bytes* h) {
     for (int i = 0; i < 3; ++i) {
         unsigned char b;
         if (!s.ReadByte(&b, kByteWaitMs)) return false;
-        s.Write({b});
+        s.Send({b});
         h->push_back(b);
     }
     return true;
