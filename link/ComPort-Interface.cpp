@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "../platform/SerialPosix.h"
+#include "platform/SerialPosix.h"
 
 ComPort_Interface::ComPort_Interface()
     : hComPort(-1), lReadInterval(0), lComErrors(0), lRxAnz(0), lTimeOut(750),

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <wx/string.h>
 
-#include "../platform/Reporter.h"
+#include "platform/Reporter.h"
 #include "Korvane-Interface.h"
 #include "PortSession.h"
 

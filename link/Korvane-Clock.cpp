@@ -1,8 +1,8 @@
 // Clock set and temperature-sensor calibration: a few data bytes, then END_BYTE.
 #include "Korvane-Interface.h"
 
-#include "../platform/Reporter.h"
-#include "../platform/TimeSource.h"
+#include "platform/Reporter.h"
+#include "platform/TimeSource.h"
 #include "DeviceClock.h"
 #include "PortSession.h"
 

@@ -6,9 +6,9 @@
 #include "Korvane-Interface.h"
 #include "LogReport.h"
 #include "PortSession.h"
-#include "../platform/Cp1252.h"
-#include "../platform/Reporter.h"
-#include "../platform/TimeSource.h"
+#include "platform/Cp1252.h"
+#include "platform/Reporter.h"
+#include "platform/TimeSource.h"
 
 namespace {
 const long kAppIdentChars = 12;

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "../platform/Reporter.h"
+#include "platform/Reporter.h"
 #include "FirmwareGate.h"
 #include "PortSession.h"
 

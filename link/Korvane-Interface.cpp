@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "../platform/Reporter.h"
+#include "platform/Reporter.h"
 #include "PortSession.h"
 
 namespace {

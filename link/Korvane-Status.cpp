@@ -6,7 +6,7 @@
 #include "Korvane-Interface.h"
 #include "PortSession.h"
 #include "StatusDecode.h"
-#include "../platform/Reporter.h"
+#include "platform/Reporter.h"
 
 namespace {
 // The block a read takes after the clock block, by lStatusCycle.

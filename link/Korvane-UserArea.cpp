@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "../platform/Cp1252.h"
-#include "../platform/Reporter.h"
+#include "platform/Cp1252.h"
+#include "platform/Reporter.h"
 #include "FirmwareGate.h"
 #include "PortSession.h"
 

@@ -1,7 +1,7 @@
 #include "PortSession.h"
 
 #include "Korvane-Interface.h"
-#include "../platform/Reporter.h"
+#include "platform/Reporter.h"
 
 PortSession::PortSession(Korvane_Interface& k, const wxString& port)
     : k_(k), outer_(k.pSession), opened_(false) {
