@@ -96,6 +96,7 @@ struct TreeBuilder {
     wxXmlNode* root = nullptr;
     // The open elements, each with its last child so far.
     std::vector<std::pair<wxXmlNode*, wxXmlNode*>> open;
+    bool refused = false; // a document type declaration was met
 };
 
 void XMLCALL StartElement(void* data, const XML_Char* name, const XML_Char** atts) {
@@ -129,21 +130,43 @@ void XMLCALL EndElement(void* data, const XML_Char*) {
     if (!b.open.empty()) b.open.pop_back();
 }
 
-// A declared single-byte code page other than those expat knows (such as
-// "windows-1252"), mapped byte by byte as the toolkit's reader does.
+// The bytes `in` of the code page as one character, or -1 when they are not
+// one whole character.
+int OneCharacter(wxCSConv& conv, const char* in, size_t n) {
+    wchar_t out[2] = {};
+    return conv.ToWChar(out, 2, in, n) == 1 ? static_cast<int>(out[0]) : -1;
+}
+
+// A declared code page other than those expat knows (such as
+// "windows-1252"), mapped byte by byte. Only a code page of one byte a
+// character can be: a wider one ("UCS-2", "UTF-32LE") or one with lead bytes
+// (Shift_JIS) makes the file unreadable.
 int XMLCALL UnknownEncoding(void*, const XML_Char* name, XML_Encoding* info) {
     wxCSConv conv(wxString::FromUTF8(name));
-    if (!conv.IsOk()) return XML_STATUS_ERROR;
+    if (!conv.IsOk() || conv.GetMBNulLen() != 1) return XML_STATUS_ERROR;
     info->map[0] = 0;
     for (int i = 1; i < 256; ++i) {
-        const char in[2] = {static_cast<char>(i), '\0'};
-        wchar_t out[4] = {};
-        info->map[i] = conv.MB2WC(out, in, 4) == 1 ? static_cast<int>(out[0]) : -1;
+        const char in[2] = {static_cast<char>(i), 'A'};
+        info->map[i] = OneCharacter(conv, in, 1);
+        // A byte that is no character alone but is one with the next: a lead byte.
+        if (info->map[i] < 0)
+            for (int j = 0x40; j < 0xFF; ++j) {
+                const char pair[2] = {static_cast<char>(i), static_cast<char>(j)};
+                if (OneCharacter(conv, pair, 2) >= 0) return XML_STATUS_ERROR;
+            }
     }
     info->data = nullptr;
     info->convert = nullptr;
     info->release = nullptr;
     return XML_STATUS_OK;
+}
+
+// The program's files never declare a document type; one that does could
+// expand its entities to many times its own size.
+void XMLCALL RefuseDoctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int) {
+    TreeBuilder& b = *static_cast<TreeBuilder*>(data);
+    b.refused = true;
+    XML_StopParser(b.parser, XML_FALSE);
 }
 
 // The root element, owned by the caller, or nullptr when the bytes are no
@@ -155,10 +178,11 @@ wxXmlNode* ParseElements(const std::string& bytes) {
     XML_SetUserData(b.parser, &b);
     XML_SetElementHandler(b.parser, StartElement, EndElement);
     XML_SetUnknownEncodingHandler(b.parser, UnknownEncoding, nullptr);
+    XML_SetStartDoctypeDeclHandler(b.parser, RefuseDoctype);
     // One call over the whole file: expat never parses a long token again.
     const bool ok = XML_Parse(b.parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) == XML_STATUS_OK;
     XML_ParserFree(b.parser);
-    if (ok && b.root) return b.root;
+    if (ok && !b.refused && b.root) return b.root;
     delete b.root;
     return nullptr;
 }

@@ -38,7 +38,9 @@ using atomicfile::WriteFileAtomic;
 constexpr size_t kLargestDocument = 1024 * 1024;
 constexpr size_t kDeepestNesting = 64;
 // False when the file cannot be read, is larger or nested deeper than the
-// limits, or is not well-formed XML. Logs nothing.
+// limits, is not well-formed XML, declares a document type (whose entities
+// could make a small file huge) or a code page of more than one byte a
+// character that the parser does not read itself. Logs nothing.
 bool LoadDocument(wxXmlDocument& doc, const wxString& fileName);
 // The first element child of root named `name` (whole name; case ignored
 // only when asked), or nullptr.

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <vector>
 #include <wx/filedlg.h>
 #include <wx/xml/xml.h>
@@ -88,7 +89,10 @@ bool Korvane_ControlFrm::SaveXMLConfig(wxString fileName, bool progSettings) {
         for (long i = 0; i < pInterface->lE2ParamAnz; ++i)
             root->AddChild(SaveXMLConfigCreateNode(&pInterface->pE2Params[i]));
     }
-    if (atomicfile::WriteFileAtomic(fileName, configfile::Serialize(doc))) return true;
+    // Escapes can make the file several times the length of its texts: a
+    // file the reader would refuse is not written, and the old one stays.
+    const std::string bytes = configfile::Serialize(doc);
+    if (bytes.size() <= configfile::kLargestDocument && atomicfile::WriteFileAtomic(fileName, bytes)) return true;
     ReportFileNotWritten(fileName, progSettings ? wxT("Save-IniFile") : wxT("Save-Config"));
     return false;
 }

@@ -433,21 +433,54 @@ TEST(ConfigXml, SizeAndNestingLimits) {
     }
 }
 
+namespace {
+// A document in UTF-16LE with its byte-order mark, as Windows tools write.
+std::string Utf16(const std::string& ascii) {
+    std::string out = "\xff\xfe";
+    for (char c : ascii) out += std::string{c, '\0'};
+    return out;
+}
+const std::string kLight = "<Korvane-Control><Licht1 Label=\"x\"/></Korvane-Control>";
+std::string Declaring(const std::string& codePage, const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"" + codePage + "\"?>" + body;
+}
+std::string WithDoctype(const std::string& entities, const std::string& label) {
+    return "<?xml version=\"1.0\"?><!DOCTYPE Korvane-Control [" + entities +
+           "]><Korvane-Control><Licht1 Label=\"" + label + "\"/></Korvane-Control>";
+}
+} // namespace
+
 // What the reader takes from files no program of ours wrote: declared code
-// pages, and comments, text and other nodes beside the elements.
+// pages, and comments, text and other nodes beside the elements. A code page
+// is read only when it is one byte a character, and no document type is read
+// at all: its entities could make a small file huge, and the program's own
+// files never declare one.
 TEST(ConfigXml, ForeignFormsOfTheDocument) {
     struct Case {
         const char* what;
         std::string xml;
-        wxString label;
+        wxString label; // empty: the file is refused
     } cases[] = {
         {"ISO-8859-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Korvane-Control><Licht1 Label=\"K\xe4se\"/>"
                        "</Korvane-Control>", wxString(L"K\u00e4se")},
         {"windows-1252", "<?xml version=\"1.0\" encoding=\"windows-1252\"?><Korvane-Control>"
-                         "<Licht1 Label=\"\x80 5\"/></Korvane-Control>", wxString(L"\u20ac 5")},
+                         "<Licht1 Label=\"\xe4 \x80 5\"/></Korvane-Control>", wxString(L"\u00e4 \u20ac 5")},
         {"other nodes", "<?xml version=\"1.0\"?>\n<!-- by hand -->\n<Korvane-Control>text<?pi x?>"
                         "<![CDATA[<Licht1 Label=\"no\"/>]]><!-- <Licht1/> -->\n  <Licht1 Label=\"&lt;&amp;&quot;\"/>"
                         "<Licht1 Label=\"second\"/></Korvane-Control>\n<!-- after -->", wxT("<&\"")},
+        {"UCS-2", Declaring("UCS-2", kLight), wxString()},
+        {"UCS-2LE", Declaring("UCS-2LE", kLight), wxString()},
+        {"UCS-4", Declaring("UCS-4", kLight), wxString()},
+        {"UTF-32LE", Declaring("UTF-32LE", kLight), wxString()},
+        {"UTF-16 with its mark, declared UCS-2", Utf16(Declaring("UCS-2", kLight)), wxString()},
+        {"a code page with lead bytes", Declaring("Shift_JIS", kLight), wxString()},
+        {"entities nested ten deep", WithDoctype(NestedEntities(), "&l9;"), wxString()},
+        {"one large entity used 80 times", WithDoctype(BigEntity(), BigEntityUses()), wxString()},
+        {"markup from an entity",
+         "<?xml version=\"1.0\"?><!DOCTYPE Korvane [<!ENTITY t \"<E2_LIGHT1_START Wert='0x10'/>\">]>"
+         "<Korvane Version=\"201.008\">&t;</Korvane>",
+         wxString()},
+        {"a document type without entities", "<!DOCTYPE Korvane-Control>" + kLight, wxString()},
     };
     TempDir dir;
     for (const Case& c : cases) {
@@ -455,10 +488,12 @@ TEST(ConfigXml, ForeignFormsOfTheDocument) {
         const wxString file = dir.File(wxT("s.xml"));
         ASSERT_TRUE(configfile::WriteFileAtomic(file, c.xml));
         wxXmlDocument doc;
-        ASSERT_TRUE(configfile::LoadDocument(doc, file));
+        ASSERT_EQ(configfile::LoadDocument(doc, file), !c.label.empty());
+        if (c.label.empty()) continue;
         EXPECT_EQ(configfile::KindOf(doc), configfile::DocKind::Settings);
         const wxXmlNode* light = configfile::FindElement(doc.GetRoot(), wxT("Licht1"), false);
         ASSERT_NE(light, nullptr);
         EXPECT_EQ(light->GetAttribute(wxT("Label")), c.label);
     }
 }
+

@@ -29,6 +29,7 @@
 #include "RecordingReporter.h"
 #include "SharedFrameTest.h"
 #include "UserActions.h"
+#include "platform/Cp1252.h"
 
 namespace {
 using Frm = Korvane_ControlFrm;
@@ -290,6 +291,17 @@ TEST_F(ConfigFilesTest, BadFilesChangeNeitherImageNorControls) {
     for (size_t i = 0; i < levels; ++i) nest += "</a>";
     const std::string deep = xmlWith("</Korvane>", (nest + "</Korvane>").c_str());
 
+    // The program's own file with a document type whose entities expand it,
+    // or put markup into it; and declaring a code page wider than a byte.
+    auto withDoctype = [&](const std::string& entities, const std::string& use) {
+        std::string s = xmlWith("</Korvane>", (use + "</Korvane>").c_str());
+        s.insert(s.find("<Korvane "), "<!DOCTYPE Korvane [" + entities + "]>\n");
+        return s;
+    };
+    auto declaring = [&](const char* codePage) {
+        return xmlWith("encoding=\"utf-8\"", (std::string("encoding=\"") + codePage + "\"").c_str());
+    };
+
     const wxString incompatible = wxT("XML-Konfig|Konfigurations-Datei");
     struct Case {
         const char* what;
@@ -305,6 +317,16 @@ TEST_F(ConfigFilesTest, BadFilesChangeNeitherImageNorControls) {
         {"no version", wxT("Korvane+.xml"), "<Korvane><E2_LIGHT1_START Wert=\"1\"/></Korvane>", incompatible},
         {"larger than any configuration", wxT("Korvane+.xml"), grown, incompatible},
         {"nested too deep", wxT("Korvane+.xml"), deep, incompatible},
+        {"entities nested ten deep", wxT("Korvane+.xml"), withDoctype(NestedEntities(), "<Pad Text=\"&l9;\"/>"), incompatible},
+        {"one large entity used 80 times", wxT("Korvane+.xml"),
+         withDoctype(BigEntity(), "<Pad Text=\"" + BigEntityUses() + "\"/>"),
+         incompatible},
+        {"a start time from an entity", wxT("Korvane+.xml"),
+         withDoctype("<!ENTITY t \"<E2_LIGHT1_START Wert='0x10'/>\">", "&t;"), incompatible},
+        {"declared UCS-2", wxT("Korvane+.xml"), declaring("UCS-2"), incompatible},
+        {"declared UCS-2LE", wxT("Korvane+.xml"), declaring("UCS-2LE"), incompatible},
+        {"declared UCS-4", wxT("Korvane+.xml"), declaring("UCS-4"), incompatible},
+        {"declared UTF-32LE", wxT("Korvane+.xml"), declaring("UTF-32LE"), incompatible},
         {"819 bytes", wxT("Korvane+.cfg"), std::string(819, '\0'), incompatible},
         {"821 bytes", wxT("Korvane+.cfg"), std::string(821, '\0'), incompatible},
         {"missing file", wxT("gone.xml"), "-", incompatible},
@@ -379,6 +401,26 @@ TEST_F(ConfigFilesTest, CancelLoadsNothingAndShowsTheImage) {
     Click(frame->WxButtonSetupPICKommunikationSaveConfig);
     EXPECT_EQ(ReadBytes(file), configfile::EncodeImage(other));
     EXPECT_TRUE(reporter.messages.empty());
+}
+
+// A file a Windows tool wrote in its code page loads with its characters.
+TEST_F(ConfigFilesTest, FileInWindows1252LoadsItsCharacters) {
+    const wxString file = dir.File(wxT("Korvane+.xml"));
+    frame->SaveXMLConfig(file, false);
+    std::string s = cp1252::Encode(wxString::FromUTF8(ReadBytes(file)));
+    const std::string declared = "encoding=\"utf-8\"", ident = "<E2_APPIDENT Bytes=\"12\" Wert=\"";
+    ASSERT_NE(s.find(declared), std::string::npos);
+    s.replace(s.find(declared), declared.size(), "encoding=\"windows-1252\"");
+    const size_t at = s.find(ident);
+    ASSERT_NE(at, std::string::npos);
+    const size_t from = at + ident.size();
+    s.replace(from, s.find('"', from) - from, "\xe4\x80-Aquarium1");
+    WriteBytes(file, s);
+    Load(file);
+    EXPECT_TRUE(reporter.messages.empty());
+    EXPECT_EQ(k->lE2Values[E2_APPIDENT] & 0xFF, 0xE4);
+    EXPECT_EQ(k->lE2Values[E2_APPIDENT + 1] & 0xFF, 0x80);
+    EXPECT_EQ(k->lE2Values[E2_APPIDENT + 2], '-');
 }
 
 TEST_F(ConfigFilesTest, SettingsFileThroughTheLoadButtonLeavesTheImage) {

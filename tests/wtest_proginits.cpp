@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ComboText.h"
+#include "ConfigSamples.h"
 #include "ConfigFormat.h"
 #include "CountingLog.h"
 #include "Korvane-ControlFrm.h"
@@ -406,6 +407,29 @@ TEST_F(ProgInitsTest, FilesThatAreNoSettingsFile) {
         EXPECT_EQ(Seen(frame), kEmptyTexts);
     }
 
+    // Declared code pages wider than a byte, and document types whose
+    // entities would expand the file: refused as unreadable, before any
+    // entity is expanded.
+    const std::string root = "<Korvane-Control>" + settings + "</Korvane-Control>";
+    for (const std::string& bytes :
+         {"<?xml version=\"1.0\" encoding=\"UCS-2\"?>" + root, "<?xml version=\"1.0\" encoding=\"UCS-2LE\"?>" + root,
+          "<?xml version=\"1.0\" encoding=\"UCS-4\"?>" + root, "<?xml version=\"1.0\" encoding=\"UTF-32LE\"?>" + root,
+          "<!DOCTYPE Korvane-Control [" + NestedEntities() + "]><Korvane-Control><Licht1 Label=\"&l9;\"/>" + settings +
+              "</Korvane-Control>",
+          "<!DOCTYPE Korvane-Control [" + BigEntity() + "]><Korvane-Control><Licht1 Label=\"" + BigEntityUses() +
+              "\"/>" + settings + "</Korvane-Control>",
+          "<!DOCTYPE Korvane-Control>" + root}) {
+        world->reporter.messages.clear();
+        Put(frame, {20, wxT("020"), true, true, wxT("17"), wxT("030"), true, true, wxT("Ign.Calibrate"), false});
+        frame->StatusDimmerList[0].pButton->SetLabelText(wxT("vorher"));
+        WriteFile(file, bytes);
+        frame->LoadProgInits();
+        ASSERT_EQ(world->reporter.messages.size(), 1u);
+        EXPECT_EQ(world->reporter.messages[0].caption, wxT("XML-Konfig"));
+        EXPECT_EQ(Seen(frame), kEmptyTexts);
+        EXPECT_EQ(frame->StatusDimmerList[0].pButton->GetLabelText(), wxT("vorher"));
+    }
+
     // A configuration file in its place fills the image; the settings stay empty.
     world->reporter.messages.clear();
     WriteFile(file, "<Korvane Version=\"201.008\"><E2_TIMER1_START Wert=\"7200\"/></Korvane>");
@@ -414,6 +438,53 @@ TEST_F(ProgInitsTest, FilesThatAreNoSettingsFile) {
     EXPECT_TRUE(world->reporter.messages.empty());
     EXPECT_EQ(frame->pInterface->lE2Values[E2_TIMER1_START], 7200);
     EXPECT_EQ(Seen(frame), kEmptyTexts);
+}
+
+TEST_F(ProgInitsTest, FileInWindows1252LoadsItsCharacters) {
+    StartWith(""); // makes the folder
+    WriteFile(frame->sProgIniFile, "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<Korvane-Control>"
+                                   "<Licht2 Label=\"K\xe4se \x80\"/><SoftAlarm Value=\"true\"/></Korvane-Control>");
+    world->reporter.messages.clear();
+    frame->LoadProgInits();
+    EXPECT_TRUE(world->reporter.messages.empty());
+    EXPECT_EQ(frame->StatusDimmerList[1].pGroupBox->GetLabelText(), wxString(L"K\u00e4se \u20ac"));
+    EXPECT_TRUE(frame->WxCheckBoxSetupPICApplicationsControlSoftwareAlarm->GetValue());
+}
+
+// Escapes make the file written longer than the captions it holds: a save
+// that the next start would refuse is not made, and the old file stays.
+TEST_F(ProgInitsTest, WhatTheSaveWritesLoadsBackOrIsRefused) {
+    for (const size_t each : {10000u, 16500u}) { // 18 captions of '>', written "&gt;"
+        SCOPED_TRACE(each);
+        SetUp();
+        std::string captions;
+        for (const auto& b : frame->SwitchList)
+            captions += "<" + std::string(b.sName.utf8_str()) + " Label=\"" + std::string(each, '>') + "\"/>";
+        for (const auto& b : frame->StatusDimmerList)
+            captions += "<" + std::string(b.sName.utf8_str()) + " Label=\"" + std::string(each, '>') + "\"/>";
+        StartWith(captions);
+        const std::string old = ReadBytes(frame->sProgIniFile);
+        ASSERT_LT(old.size(), configfile::kLargestDocument);
+        ASSERT_TRUE(world->reporter.messages.empty());
+        ASSERT_EQ(frame->StatusDimmerList[5].pGroupBox->GetLabelText(), wxString('>', each));
+
+        frame->SaveProgInits();
+        if (18 * each * 4 < configfile::kLargestDocument) {
+            EXPECT_TRUE(world->reporter.messages.empty());
+            EXPECT_NE(ReadBytes(frame->sProgIniFile), old);
+            states->Restore();
+            frame->LoadProgInits();
+            frame->WxTimerMain->Stop();
+            EXPECT_TRUE(world->reporter.messages.empty());
+            EXPECT_EQ(frame->SwitchList[11].pGroupBox->GetLabelText(), wxString('>', each));
+        } else {
+            ASSERT_EQ(world->reporter.messages.size(), 1u);
+            EXPECT_EQ(world->reporter.messages[0].caption, wxT("Save-IniFile"));
+            EXPECT_EQ(world->reporter.messages[0].text,
+                      wxT("Die Datei ") + frame->sProgIniFile + wxT(" konnte nicht geschrieben werden.."));
+            EXPECT_EQ(ReadBytes(frame->sProgIniFile), old);
+        }
+    }
 }
 
 TEST_F(ProgInitsTest, SaveCreatesTheDocumentsFolder) {

@@ -51,3 +51,22 @@ inline void FillRandom(Korvane_Interface& k, std::mt19937& rng, bool printableTe
     }
     k.lE2Spare = static_cast<long>(static_cast<int32_t>(rng()));
 }
+
+// Document type declarations of entities that expand a small file: "&l9;"
+// stands for 10^9 times "ha" (each level ten of the one below).
+inline std::string NestedEntities() {
+    std::string dtd = "<!ENTITY l0 \"ha\">";
+    for (int i = 1; i < 10; ++i) {
+        dtd += "<!ENTITY l" + std::to_string(i) + " \"";
+        for (int j = 0; j < 10; ++j) dtd += "&l" + std::to_string(i - 1) + ";";
+        dtd += "\">";
+    }
+    return dtd;
+}
+// One entity of 100 KB, and a text that uses it 80 times (8 MB expanded).
+inline std::string BigEntity() { return "<!ENTITY big \"" + std::string(100000, 'x') + "\">"; }
+inline std::string BigEntityUses() {
+    std::string uses;
+    for (int i = 0; i < 80; ++i) uses += "&big;";
+    return uses;
+}
