@@ -70,6 +70,7 @@ BEGIN_EVENT_TABLE(Korvane_ControlFrm, wxFrame)
     EVT_CHECKBOX(ID_WxCheckBoxSetupPICHardwareTwoHeaters, F::WxCheckBoxSetupPICHardwareTwoHeatersClick)
     EVT_BUTTON(ID_WxButtonSetupPICApplicationsControlTempKalibExec, F::WxButtonSetupPICApplicationsControlTempKalibExecClick)
     EVT_CHECKBOX(ID_WxCheckBoxSetupPICApplicationsControlDimValsAsProzent, F::WxCheckBoxSetupPICApplicationsControlSetDimValsAsProzentClick)
+    EVT_CHECKBOX(ID_WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm, F::WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarmClick)
 
     // Protokoll page
     EVT_BUTTON(ID_WxButtonProtokollReset, F::WxButtonProtokollResetClick)

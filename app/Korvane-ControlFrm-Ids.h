@@ -39,6 +39,7 @@ enum Korvane_ControlFrmId : int {
     ID_WxComboBoxSetupPCInterfaceComPortWert = 1490,
     ID_WxButtonSetupPCInterfaceComPortAutoSet = 1491,
     ID_WxCheckBoxSetupPICApplicationsControlDimValsAsProzent = 1888,
+    ID_WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm = 1911,
     ID_WxButtonSetupPICApplicationsControlTempKalibExec = 1927,
     ID_WxButtonSetupPICKommunikationKennungWert = 1947,
     ID_WxToggleButtonSetupPCInterfaceComPortUSBIP = 2008,

@@ -52,7 +52,7 @@ const rows::Row kSetup[] = {
     {M(WxCheckBoxSetupPICApplicationsControlSetTimeWithConfig), 1925, wxT("Setze Uhrzeit mit der Konfig"), 180, 148, 155, 17},
     {M(WxCheckBoxSetupPICApplicationsControlSoftwareAlarm), 1186, L"Software-Alarm ausführen", 20, 163, 150, 17},
     {M(WxCheckBoxSetupPICApplicationsControlSetTimeWithStatusUpdate), 1627, wxT("Setze Uhrzeit mit StatusUpd."), 180, 163, 155, 17},
-    {M(WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm), 1911, wxT("Autosave bei LogVoll-Alarm"), 20, 178, 150, 17},
+    {M(WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm), ID_WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm, wxT("Autosave bei LogVoll-Alarm"), 20, 178, 150, 17},
     {M(WxComboBoxSetupPICApplicationsControlTempKalibWert), 1928, wxT("000"), 180, 180, 47, 21, 0, 0},
     {M(WxButtonSetupPICApplicationsControlTempKalibExec), ID_WxButtonSetupPICApplicationsControlTempKalibExec, wxT("Set TE-SensorKal"), 235, 181, 100, 19},
 

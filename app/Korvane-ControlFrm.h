@@ -13,6 +13,7 @@
 // shares the Protokoll page's file.
 #pragma once
 #include <wx/wx.h>
+#include <wx/datetime.h>
 #include <wx/hyperlink.h>
 #include <vector>
 
@@ -69,6 +70,8 @@ public:
     void WxToggleButtonSetupPCInterfaceComPortUSBIPClick(wxCommandEvent& event);
     void WxButtonSetupPCInterfaceComPortAutoSetClick(wxCommandEvent& event);
     void WxComboBoxSetupPCInterfaceComPortWertUpdated(wxCommandEvent& event);
+    // Limit alarms and the log-full warning (Alerts)
+    void WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarmClick(wxCommandEvent& event);
     // Configuration commands (ConfigCommands)
     void WxButtonSetupPICKommunikationWriteConfigClick(wxCommandEvent& event);
     void WxButtonSetupPICKommunikationReadConfigClick(wxCommandEvent& event);
@@ -297,8 +300,11 @@ public:
     // Set while an automatic save runs: its nested poll starts no second one.
     bool bAutoSaveRunning = false;
     // The controller's log count when an automatic save last failed, -1 when
-    // none did: the save is not tried again until the count moves on.
+    // none did, and when it failed: the save is not tried again until the
+    // count moves on, an hour has passed (a full log's count stands still),
+    // or the user ticks the automatic save again.
     long lAutoSaveFailedAnz = -1;
+    wxDateTime tAutoSaveFailedAt;
 
     // ---- EEPROM image and settings controls (E2Walk) ----
     // The image into the settings pages (after bringing the dimmer lists to

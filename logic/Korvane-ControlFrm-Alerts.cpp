@@ -14,6 +14,7 @@
 #include "link/Korvane-E2Names.h"
 #include "link/Korvane-Interface.h"
 #include "platform/Desktop.h"
+#include "platform/TimeSource.h"
 
 namespace {
 using F = Korvane_ControlFrm;
@@ -55,15 +56,22 @@ bool Korvane_ControlFrm::Chk4Alerts() {
                                 : wxString::Format(wxT("Protokoll ist in weniger als %liTage(n) voll!!"), days);
             // The save polls inside this poll; that poll must not save again.
             // After a failure every poll would read the whole log again:
-            // the next try waits until the count this poll read has changed.
+            // the next try waits until the count this poll read has changed,
+            // or an hour has passed, in which a full log would have taken
+            // its next record.
             if (WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm->GetValue() && !bAutoSaveRunning) {
                 bool saved = false;
                 const long count = k->lLogAnz;
-                if (lAutoSaveFailedAnz < 0 || lAutoSaveFailedAnz != count) {
+                const wxDateTime now = NowLocal();
+                // A clock set back cannot say how long ago the try was.
+                const bool hourPassed = !tAutoSaveFailedAt.IsValid() || now < tAutoSaveFailedAt ||
+                                        now - tAutoSaveFailedAt >= wxTimeSpan::Hour();
+                if (lAutoSaveFailedAnz < 0 || lAutoSaveFailedAnz != count || hourPassed) {
                     bAutoSaveRunning = true;
                     saved = fnAutoSaveProtokoll ? fnAutoSaveProtokoll() : SaveProtokoll(true);
                     bAutoSaveRunning = false;
                     lAutoSaveFailedAnz = saved ? -1 : count;
+                    tAutoSaveFailedAt = saved ? wxDateTime() : now;
                 }
                 message = saved ? wxString(L"Protokoll-AutoSave ausgeführt..")
                                 : wxString(wxT("Protokoll-AutoSave fehlgeschlagen.."));
@@ -114,4 +122,13 @@ bool Korvane_ControlFrm::Chk4Alerts() {
         }
     }
     return true;
+}
+
+void Korvane_ControlFrm::WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarmClick(wxCommandEvent& event) {
+    // Ticked again: the user asks for the save, so a failed one is tried at
+    // the next poll.
+    if (WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm->GetValue()) {
+        lAutoSaveFailedAnz = -1;
+        tAutoSaveFailedAt = wxDateTime();
+    }
 }

@@ -43,12 +43,17 @@ void Korvane_ControlFrm::WxButtonSetupPICKommunikationWriteConfigClick(wxCommand
     // stops the write before the port is opened (the save has told the
     // user). The image takes the copy only when the write goes ahead, so a
     // refused write leaves it as the controller has it.
+    long before[E2_IMAGE_ANZ];
+    std::copy(std::begin(pInterface->lE2Values), std::end(pInterface->lE2Values), before);
     long pages[E2_IMAGE_ANZ];
     if (SaveE2WerteTo(pages) && IsComPortOK() && IsVersionOK()) {
         const bool clockOk = !WxCheckBoxSetupPICApplicationsControlSetTimeWithConfig->GetValue() ||
                              pInterface->Korvane_SetTimeDate(port, CLOCK_IGN_CALIBRATE, 0);
         if (clockOk) {
-            std::copy(std::begin(pages), std::end(pages), pInterface->lE2Values);
+            // Only what the pages changed: the status read of the port check
+            // has refreshed slots (the clock offset) the copy holds old.
+            for (long i = 0; i < E2_IMAGE_ANZ; ++i)
+                if (pages[i] != before[i]) pInterface->lE2Values[i] = pages[i];
             if (pInterface->Korvane_WriteIntE2(port))
                 ReportMessage(wxString(L"Übertragung der Konfiguration war OK.."), kE2Caption,
                               wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP);

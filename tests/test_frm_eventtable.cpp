@@ -59,13 +59,13 @@ TEST(EventTable, BindingsPerEventType) {
     std::map<wxEventType, int> count;
     for (const Binding& b : Bindings()) ++count[b.type];
     EXPECT_EQ(count[wxEVT_TEXT], 165);
-    EXPECT_EQ(count[wxEVT_CHECKBOX], 45);
+    EXPECT_EQ(count[wxEVT_CHECKBOX], 46);
     EXPECT_EQ(count[wxEVT_BUTTON], 32);
     EXPECT_EQ(count[wxEVT_TOGGLEBUTTON], 2);
     EXPECT_EQ(count[wxEVT_HYPERLINK], 1);
     EXPECT_EQ(count[wxEVT_TIMER], 1);
     EXPECT_EQ(count[wxEVT_CLOSE_WINDOW], 1);
-    EXPECT_EQ(Bindings().size(), 247u);
+    EXPECT_EQ(Bindings().size(), 248u);
 }
 
 TEST(EventTable, NoPairBoundTwiceAndNoIdShared) {
@@ -84,7 +84,7 @@ TEST(EventTable, NoPairBoundTwiceAndNoIdShared) {
 TEST(EventTable, HandlersAndHowOftenEachIsBound) {
     HandlerCount uses;
     for (const Binding& b : Bindings()) ++uses[b.fn];
-    EXPECT_EQ(uses.size(), 69u);
+    EXPECT_EQ(uses.size(), 70u);
     EXPECT_EQ(uses[CMD(WxComboBoxUpdatedValidateChoiceTimer)], 72);
     EXPECT_EQ(uses[CMD(WxComboBoxUpdatedValidateChoiceDimmer)], 48);
     EXPECT_EQ(uses[CMD(WxComboBoxUpdatedValidateChoiceMinMaxTable)], 26);
@@ -94,7 +94,7 @@ TEST(EventTable, HandlersAndHowOftenEachIsBound) {
     EXPECT_EQ(uses[CMD(WxButtonStatusLichtClick)], 6);
     int single = 0;
     for (const auto& u : uses.counts) single += u.second == 1;
-    EXPECT_EQ(single, 62);
+    EXPECT_EQ(single, 63);
 }
 
 // Pairs from the table of bindings: every handler at least once, and the
@@ -126,6 +126,7 @@ TEST(EventTable, PairsReachTheirHandlers) {
         {wxEVT_CHECKBOX, ID_WxCheckBoxSetupPICHardwareTwoHeaters, CMD(WxCheckBoxSetupPICHardwareTwoHeatersClick)},
         {wxEVT_BUTTON, ID_WxButtonSetupPICApplicationsControlTempKalibExec, CMD(WxButtonSetupPICApplicationsControlTempKalibExecClick)},
         {wxEVT_CHECKBOX, ID_WxCheckBoxSetupPICApplicationsControlDimValsAsProzent, CMD(WxCheckBoxSetupPICApplicationsControlSetDimValsAsProzentClick)},
+        {wxEVT_CHECKBOX, ID_WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm, CMD(WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarmClick)},
         // Protokoll page
         {wxEVT_BUTTON, ID_WxButtonProtokollReset, CMD(WxButtonProtokollResetClick)},
         {wxEVT_BUTTON, ID_WxButtonProtokollClear, CMD(WxButtonProtokollClearClick)},
@@ -208,7 +209,7 @@ TEST(EventTable, PairsReachTheirHandlers) {
             }
         EXPECT_EQ(found, 1) << "id " << want.id;
     }
-    EXPECT_EQ(seen.size(), 69u) << "every handler once in the expected pairs";
+    EXPECT_EQ(seen.size(), 70u) << "every handler once in the expected pairs";
 }
 
 // Naming the ids moved no window to another number.
@@ -230,6 +231,7 @@ TEST(EventTable, NamedIdsKeepTheirNumbers) {
         {ID_WxComboBoxSetupPICKommunikationCfgCommTimerOutWert, 1445},
         {ID_WxComboBoxSetupPCInterfaceComPortWert, 1490}, {ID_WxButtonSetupPCInterfaceComPortAutoSet, 1491},
         {ID_WxCheckBoxSetupPICApplicationsControlDimValsAsProzent, 1888},
+        {ID_WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm, 1911},
         {ID_WxButtonSetupPICApplicationsControlTempKalibExec, 1927},
         {ID_WxButtonSetupPICKommunikationKennungWert, 1947}, {ID_WxToggleButtonSetupPCInterfaceComPortUSBIP, 2008},
         {ID_WxComboBoxSetupPICKommunikationTimeSetFunction, 2016},
@@ -373,5 +375,5 @@ TEST(EventTable, NamedIdsKeepTheirNumbers) {
         {ID_WxButtonStatusDimmerLicht6, 1946},
     };
     for (const auto& i : ids) EXPECT_EQ(i.number, i.id);
-    EXPECT_EQ(258u, std::size(ids));
+    EXPECT_EQ(259u, std::size(ids));
 }

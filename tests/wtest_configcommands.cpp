@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "ComboText.h"
+#include "ConfigSamples.h"
 #include "FakeClockDevice.h"
 #include "FakeController.h"
 #include "FakeEepromDevice.h"
@@ -330,6 +331,23 @@ TEST_F(ConfigCommandsTest, RefusedWriteLeavesTheImage) {
             EXPECT_EQ(Current(), startImage);
         EXPECT_FALSE(wxIsBusy());
     }
+}
+
+// The port check before a write reads the status, and with it the clock
+// offset into the image: the write keeps that offset, and so does a
+// configuration saved after it.
+TEST_F(ConfigCommandsTest, WriteKeepsTheClockOffsetTheStatusRead) {
+    ASSERT_NE(startImage[E2_RTC_TIME_OFFS], 0x0123);
+    world->status->Update([](FakeStatus& s) { s.clockOffset = 0x0123; });
+    ChooseNext(frame->WxComboBoxSetupPICHardwareOptionName);
+    Click(frame->WxButtonSetupPICKommunikationWriteConfig);
+    ExpectMessages({kWriteOk});
+    EXPECT_EQ(Current()[E2_RTC_TIME_OFFS], 0x0123);
+    EXPECT_EQ(Current()[E2_OP_TYPE], frame->WxComboBoxSetupPICHardwareOptionName->GetSelection());
+
+    const wxString file = world->NewFolder("offset") + wxT("Korvane+.xml");
+    ASSERT_TRUE(frame->SaveXMLConfig(file, false));
+    EXPECT_NE(ReadBytes(file).find("<E2_RTC_TIME_OFFS Bits=\"16\" Wert=\"0x0123\""), std::string::npos);
 }
 
 TEST_F(ConfigCommandsTest, ClockSetBeforeAWriteIgnoresTheCalibration) {

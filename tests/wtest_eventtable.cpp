@@ -59,7 +59,7 @@ TEST_F(EventTableWindowTest, EveryBoundIdIsOneControlOfTheSendingClass) {
         EXPECT_EQ(found, 1) << "id " << e->m_id;
         ++controls;
     }
-    EXPECT_EQ(controls, 245);
+    EXPECT_EQ(controls, 246);
 }
 
 TEST_F(EventTableWindowTest, ControlEventsReachTheFrame) {

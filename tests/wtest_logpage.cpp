@@ -61,10 +61,14 @@ public:
     std::vector<Seen> seen;
 };
 
+// The day's report time; a test may move it on.
+const wxDateTime kReportTime(5, wxDateTime::Mar, 2015, 17, 45, 44);
 class FixedClock : public TimeSource {
 public:
-    wxDateTime Now() override { return wxDateTime(5, wxDateTime::Mar, 2015, 17, 45, 44); }
+    wxDateTime Now() override { return now; }
+    static wxDateTime now;
 };
+wxDateTime FixedClock::now = kReportTime;
 
 std::string FileBytes(const wxString& path) {
     std::ifstream in(path.fn_str(), std::ios::binary);
@@ -131,6 +135,7 @@ protected:
 
     void SetUp() override {
         frame->WxTimerMain->Stop();
+        FixedClock::now = kReportTime;
         world->desktop.OnePort(world->port);
         SetComboText(frame->WxComboBoxSetupPCInterfaceComPortWert, world->port);
         frame->sDataFilePrefix = startPrefix; // the documents folder under HOME
@@ -487,6 +492,53 @@ TEST_F(LogPageTest, AFailedAutomaticSaveIsTriedOncePerLogCount) {
         EXPECT_TRUE(NewResets().empty());
         EXPECT_TRUE(world->reporter.messages.empty());
     }
+}
+
+// A full log's count stands still: a failed save is tried again once an
+// hour has passed since the try, or when the user ticks the box again.
+TEST_F(LogPageTest, AFailedSaveOfAFullLogIsTriedAgainAfterAnHourOrWhenTickedAgain) {
+    world->status->Update([](FakeStatus& s) { s.logAnz = 8192; });
+    frame->WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm->SetValue(true);
+    SetComboText(frame->WxComboBoxSetupPICEinstellungenWarndaysLogFullWert, wxT("31"));
+    const wxString failed = wxT(" Protokoll-AutoSave fehlgeschlagen..");
+    auto pollAt = [](const wxTimeSpan& later) {
+        FixedClock::now = kReportTime + later;
+        frame->UpdateStatusRead(true);
+        frame->WxTimerMain->Stop();
+        return frame->WxStatusBarMain->GetStatusText(2);
+    };
+    auto reads = [] { return Positions(CMD_READ_EXTE2).size(); };
+
+    world->fake.Misbehave(CMD_READ_EXTE2, Fault::LongReply, 1, 1); // one noisy read
+    EXPECT_TRUE(pollAt(wxTimeSpan(0)).StartsWith(failed));
+    EXPECT_EQ(1u, reads());
+    for (const wxTimeSpan& t : {wxTimeSpan::Minutes(1), wxTimeSpan::Minutes(30), wxTimeSpan(0, 59, 59)})
+        EXPECT_TRUE(pollAt(t).StartsWith(failed));
+    EXPECT_EQ(1u, reads());
+    EXPECT_TRUE(NewResets().empty());
+
+    // The first poll an hour after the try reads the log, saves and resets it.
+    EXPECT_TRUE(pollAt(wxTimeSpan::Hour()).StartsWith(L" Protokoll-AutoSave ausgeführt.."));
+    EXPECT_EQ(2u, reads());
+    EXPECT_EQ(std::vector<long>{0}, NewResets());
+    EXPECT_EQ(0, world->log->Count());
+    EXPECT_EQ(cp1252::Encode(Field()), FileBytes(AutoSaveFile()));
+    EXPECT_NE(wxString::npos, Field().find(kMessLine));
+
+    // Failed again; ticking the box again tries at the next poll, not before.
+    world->log->Add(FakeLogDevice::Record(kDimmer));
+    world->fake.Misbehave(CMD_READ_EXTE2, Fault::LongReply, 1, 1);
+    EXPECT_TRUE(pollAt(wxTimeSpan::Hours(2)).StartsWith(failed));
+    EXPECT_TRUE(pollAt(wxTimeSpan::Hours(2)).StartsWith(failed));
+    EXPECT_EQ(3u, reads());
+    Click(frame->WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm, false);
+    Click(frame->WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm, true);
+    EXPECT_EQ(3u, reads());
+    EXPECT_TRUE(pollAt(wxTimeSpan::Hours(2)).StartsWith(L" Protokoll-AutoSave ausgeführt.."));
+    EXPECT_EQ(4u, reads());
+    EXPECT_EQ((std::vector<long>{0, 0}), NewResets());
+    EXPECT_NE(wxString::npos, Field().find(kDimmerLine));
+    EXPECT_TRUE(world->reporter.messages.empty());
 }
 
 TEST_F(LogPageTest, EachResetItemSendsItsSelector) {
