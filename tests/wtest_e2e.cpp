@@ -796,6 +796,11 @@ TEST_F(EveryHandler, DoesSomethingWhenItsEventComesButTheTwoTimeBoxHandlers) {
         f->pInterface->lComTimeOut = 100;
         world->dialogs.answers.clear();
 
+        // The automatic-save box shows nothing new: ticked, it forgets a
+        // failed save, so the next poll tries again.
+        const bool forgetsFailedSave =
+            e->m_fn->GetEvtMethod() == HANDLER(WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarmClick);
+        f->lAutoSaveFailedAnz = forgetsFailedSave ? 8192 : -1;
         wxWindow* w = e->m_eventType == wxEVT_TIMER ? nullptr : FindById(f, e->m_id);
         std::vector<std::string> before;
         bool sent = false;
@@ -851,6 +856,12 @@ TEST_F(EveryHandler, DoesSomethingWhenItsEventComesButTheTwoTimeBoxHandlers) {
         }
         const std::string change = FirstDifference(before, Fingerprint());
         const wxEventFunction fn = e->m_fn->GetEvtMethod();
+        if (forgetsFailedSave) {
+            const bool ticked = static_cast<wxCheckBox*>(w)->GetValue();
+            if (f->lAutoSaveFailedAnz != (ticked ? -1 : 8192)) faults.push_back(name + ": the failed save not forgotten");
+            if (!change.empty()) faults.push_back(name + ": changed " + change);
+            continue;
+        }
         const bool byDesign = std::find(std::begin(idle), std::end(idle), fn) != std::end(idle) ||
                               (fn == HANDLER(WxComboBoxUpdatedValidateChoiceMinMaxTable) && idleIds.count(e->m_id));
         if (byDesign && !change.empty()) faults.push_back(name + ": does nothing by design, but changed " + change);
@@ -858,8 +869,9 @@ TEST_F(EveryHandler, DoesSomethingWhenItsEventComesButTheTwoTimeBoxHandlers) {
     }
     states.Restore();
     f->WxTimerMain->Stop();
+    f->lAutoSaveFailedAnz = -1;
     world->dialogs.expectAnswers = true;
-    EXPECT_EQ(delivered, 246);
+    EXPECT_EQ(delivered, 247);
     std::string all;
     for (const std::string& fault : faults) all += fault + "\n";
     EXPECT_TRUE(faults.empty()) << faults.size() << " bindings:\n" << all;
