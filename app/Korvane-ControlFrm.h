@@ -300,9 +300,10 @@ public:
     // Set while an automatic save runs: its nested poll starts no second one.
     bool bAutoSaveRunning = false;
     // The controller's log count when an automatic save last failed, -1 when
-    // none did, and when it failed: the save is not tried again until the
-    // count moves on, an hour has passed (a full log's count stands still),
-    // or the user ticks the automatic save again.
+    // none did, and when that try was (read only while the count is set):
+    // the save is not tried again until the count moves on, an hour has
+    // passed (a full log's count stands still), or the user ticks the
+    // automatic save again.
     long lAutoSaveFailedAnz = -1;
     wxDateTime tAutoSaveFailedAt;
 

@@ -96,7 +96,6 @@ struct TreeBuilder {
     wxXmlNode* root = nullptr;
     // The open elements, each with its last child so far.
     std::vector<std::pair<wxXmlNode*, wxXmlNode*>> open;
-    bool refused = false; // a document type declaration was met
 };
 
 void XMLCALL StartElement(void* data, const XML_Char* name, const XML_Char** atts) {
@@ -146,8 +145,8 @@ int XMLCALL UnknownEncoding(void*, const XML_Char* name, XML_Encoding* info) {
     if (!conv.IsOk() || conv.GetMBNulLen() != 1) return XML_STATUS_ERROR;
     info->map[0] = 0;
     for (int i = 1; i < 256; ++i) {
-        const char in[2] = {static_cast<char>(i), 'A'};
-        info->map[i] = OneCharacter(conv, in, 1);
+        const char in = static_cast<char>(i);
+        info->map[i] = OneCharacter(conv, &in, 1);
         // A byte that is no character alone but is one with the next: a lead byte.
         if (info->map[i] < 0)
             for (int j = 0x40; j < 0xFF; ++j) {
@@ -162,15 +161,13 @@ int XMLCALL UnknownEncoding(void*, const XML_Char* name, XML_Encoding* info) {
 }
 
 // The program's files never declare a document type; one that does could
-// expand its entities to many times its own size.
+// expand its entities to many times its own size. Stopped, the parse fails.
 void XMLCALL RefuseDoctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int) {
-    TreeBuilder& b = *static_cast<TreeBuilder*>(data);
-    b.refused = true;
-    XML_StopParser(b.parser, XML_FALSE);
+    XML_StopParser(static_cast<TreeBuilder*>(data)->parser, XML_FALSE);
 }
 
 // The root element, owned by the caller, or nullptr when the bytes are no
-// well-formed document or are nested too deep.
+// well-formed document, are nested too deep or declare a document type.
 wxXmlNode* ParseElements(const std::string& bytes) {
     TreeBuilder b;
     b.parser = XML_ParserCreate(nullptr);
@@ -182,7 +179,7 @@ wxXmlNode* ParseElements(const std::string& bytes) {
     // One call over the whole file: expat never parses a long token again.
     const bool ok = XML_Parse(b.parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) == XML_STATUS_OK;
     XML_ParserFree(b.parser);
-    if (ok && !b.refused && b.root) return b.root;
+    if (ok && b.root) return b.root;
     delete b.root;
     return nullptr;
 }

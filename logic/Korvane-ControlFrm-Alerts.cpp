@@ -64,14 +64,15 @@ bool Korvane_ControlFrm::Chk4Alerts() {
                 const long count = k->lLogAnz;
                 const wxDateTime now = NowLocal();
                 // A clock set back cannot say how long ago the try was.
-                const bool hourPassed = !tAutoSaveFailedAt.IsValid() || now < tAutoSaveFailedAt ||
-                                        now - tAutoSaveFailedAt >= wxTimeSpan::Hour();
-                if (lAutoSaveFailedAnz < 0 || lAutoSaveFailedAnz != count || hourPassed) {
+                auto hourSinceTheTry = [&] {
+                    return now < tAutoSaveFailedAt || now - tAutoSaveFailedAt >= wxTimeSpan::Hour();
+                };
+                if (lAutoSaveFailedAnz < 0 || lAutoSaveFailedAnz != count || hourSinceTheTry()) {
                     bAutoSaveRunning = true;
                     saved = fnAutoSaveProtokoll ? fnAutoSaveProtokoll() : SaveProtokoll(true);
                     bAutoSaveRunning = false;
                     lAutoSaveFailedAnz = saved ? -1 : count;
-                    tAutoSaveFailedAt = saved ? wxDateTime() : now;
+                    if (!saved) tAutoSaveFailedAt = now;
                 }
                 message = saved ? wxString(L"Protokoll-AutoSave ausgeführt..")
                                 : wxString(wxT("Protokoll-AutoSave fehlgeschlagen.."));
@@ -127,8 +128,5 @@ bool Korvane_ControlFrm::Chk4Alerts() {
 void Korvane_ControlFrm::WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarmClick(wxCommandEvent& event) {
     // Ticked again: the user asks for the save, so a failed one is tried at
     // the next poll.
-    if (WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm->GetValue()) {
-        lAutoSaveFailedAnz = -1;
-        tAutoSaveFailedAt = wxDateTime();
-    }
+    if (WxCheckBoxSetupPICApplicationsControlSaveLogOnAlarm->GetValue()) lAutoSaveFailedAnz = -1;
 }

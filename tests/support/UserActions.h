@@ -16,14 +16,18 @@ inline bool Click(wxButton* button) {
     return button->GetEventHandler()->ProcessEvent(click);
 }
 
-// The user ticks or clears the box.
-inline void Click(wxCheckBox* box, bool ticked) {
-    box->SetValue(ticked);
-    wxCommandEvent click(wxEVT_CHECKBOX, box->GetId());
-    click.SetEventObject(box);
-    click.SetInt(ticked ? 1 : 0);
-    box->GetEventHandler()->ProcessEvent(click);
+// A two-state control set as the user sets it, and its event sent.
+template <class TwoState>
+void SetAndSend(TwoState* control, wxEventType type, bool on) {
+    control->SetValue(on);
+    wxCommandEvent event(type, control->GetId());
+    event.SetEventObject(control);
+    event.SetInt(on ? 1 : 0);
+    control->GetEventHandler()->ProcessEvent(event);
 }
+
+// The user ticks or clears the box.
+inline void Click(wxCheckBox* box, bool ticked) { SetAndSend(box, wxEVT_CHECKBOX, ticked); }
 
 // The user picks entry `index` of the box's list.
 inline void Choose(wxComboBox* box, int index) {
@@ -44,10 +48,4 @@ inline void Type(wxComboBox* box, const wxString& text) {
 }
 
 // The user presses or releases the toggle.
-inline void Press(wxToggleButton* toggle, bool pressed) {
-    toggle->SetValue(pressed);
-    wxCommandEvent event(wxEVT_TOGGLEBUTTON, toggle->GetId());
-    event.SetEventObject(toggle);
-    event.SetInt(pressed ? 1 : 0);
-    toggle->GetEventHandler()->ProcessEvent(event);
-}
+inline void Press(wxToggleButton* toggle, bool pressed) { SetAndSend(toggle, wxEVT_TOGGLEBUTTON, pressed); }
